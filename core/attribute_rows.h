@@ -1,0 +1,64 @@
+#pragma once
+
+#include "attribute_list.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trackloom {
+
+struct AttributeRow {
+    std::string key;
+    std::string text;
+    std::string value;
+
+    bool operator==(const AttributeRow&) const = default;
+};
+
+// The rows themselves, without any view; a widget that shows them wraps this store. Each
+// operation returns the index it touched (0-based), or nothing when no row has the key.
+class AttributeRows {
+public:
+    const std::vector<AttributeRow>& rows() const { return rows_; }
+    std::optional<std::size_t> find(const std::string& key) const;
+
+    void clear() { rows_.clear(); }
+    std::size_t add(const std::string& key, const std::string& text);
+    std::optional<std::size_t> setValue(const std::string& key, const std::string& value);
+    std::optional<std::size_t> setValueAt(std::size_t position, const std::string& value);
+    std::optional<std::size_t> setText(const std::string& key, const std::string& text);
+    std::optional<std::size_t> setKey(const std::string& key, const std::string& newKey);
+    std::optional<std::size_t> remove(const std::string& key);
+
+private:
+    std::vector<AttributeRow> rows_;
+};
+
+// An attribute list that only keeps its rows, for work without a window.
+class MemoryAttributeList : public AttributeList {
+public:
+    const std::vector<AttributeRow>& rows() const { return store_.rows(); }
+
+    void clearRows() override { store_.clear(); }
+    void addRow(const std::string& key, const std::string& text) override { store_.add(key, text); }
+    void setRowValue(const std::string& key, const std::string& value) override {
+        store_.setValue(key, value);
+    }
+    void setRowValueAt(std::size_t position, const std::string& value) override {
+        store_.setValueAt(position, value);
+    }
+    void setRowText(const std::string& key, const std::string& text) override {
+        store_.setText(key, text);
+    }
+    void setRowKey(const std::string& key, const std::string& newKey) override {
+        store_.setKey(key, newKey);
+    }
+    void removeRow(const std::string& key) override { store_.remove(key); }
+
+private:
+    AttributeRows store_;
+};
+
+} // namespace trackloom

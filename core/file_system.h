@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trackloom {
+
+// The outcome of a file step: ok, or the system's reason it failed.
+struct FsStatus {
+    bool ok = true;
+    std::string reason;
+
+    static FsStatus success() { return {}; }
+    static FsStatus failure(std::string why) { return {false, std::move(why)}; }
+};
+
+enum class EntryKind { File, Folder, Other };
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind = EntryKind::Other;
+    bool hidden = false;
+};
+
+// Every file step the program takes goes through here, so tests can make any of them fail.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The entries of a folder in no particular order, or nothing when it cannot be listed.
+    virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) = 0;
+    virtual FsStatus readFile(const std::string& path, std::string& bytes) = 0;
+    // Replaces the whole file at once: after a failure the previous file is as it was.
+    virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
+    // Fails when the target exists; never replaces anything.
+    virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+};
+
+} // namespace trackloom

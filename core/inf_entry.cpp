@@ -1,0 +1,38 @@
+#include "inf_entry.h"
+
+namespace trackloom {
+
+std::string trimBlanks(std::string_view text) {
+    while (!text.empty() && isLow(text.back())) {
+        text.remove_suffix(1);
+    }
+    while (!text.empty() && isLow(text.front())) {
+        text.remove_prefix(1);
+    }
+    return std::string(text);
+}
+
+infEntry parseLine(std::string_view line) {
+    infEntry entry;
+    std::string_view body = line;
+    if (const auto semicolon = line.find(';'); semicolon != std::string_view::npos) {
+        entry.comment = trimBlanks(line.substr(semicolon));
+        body = line.substr(0, semicolon);
+    }
+    const std::string trimmed = trimBlanks(body);
+    if (trimmed.empty()) {
+        return entry;
+    }
+    // Whichever of the first blank and the first tab comes first separates label from value.
+    const auto separator = trimmed.find_first_of(" \t");
+    if (separator == std::string::npos) {
+        entry.label = trimmed;
+        return entry;
+    }
+    const std::string_view whole = trimmed;
+    entry.label = trimBlanks(whole.substr(0, separator + 1));
+    entry.value = trimBlanks(whole.substr(separator));
+    return entry;
+}
+
+} // namespace trackloom

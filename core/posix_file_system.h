@@ -1,0 +1,15 @@
+#pragma once
+
+#include "file_system.h"
+
+namespace trackloom {
+
+class PosixFileSystem : public FileSystem {
+public:
+    std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) override;
+    FsStatus readFile(const std::string& path, std::string& bytes) override;
+    FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
+    FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
+};
+
+} // namespace trackloom

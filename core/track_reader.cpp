@@ -1,0 +1,89 @@
+#include "track_reader.h"
+
+#include "paths.h"
+#include "text_case.h"
+
+namespace trackloom {
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const auto end = bytes.find('\r', start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (start < bytes.size() && bytes[start] == '\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path) {
+    const std::string folder = parentPath(path);
+    const std::string wanted = folderName(path);
+    const auto entries = fs.listFolder(folder);
+    if (!entries) {
+        return std::nullopt;
+    }
+    const FolderEntry* best = nullptr;
+    for (const auto& entry : *entries) {
+        if (entry.kind != EntryKind::File || entry.hidden ||
+            !equalsIgnoreCase(entry.name, wanted)) {
+            continue;
+        }
+        if (entry.name == wanted) {
+            return folder + entry.name;
+        }
+        if (!best || entry.name < best->name) {
+            best = &entry;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return folder + best->name;
+}
+
+bool infExists(FileSystem& fs, const std::string& path) {
+    return findFileIgnoringCase(fs, path).has_value();
+}
+
+LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
+                      const std::string& folder) {
+    const auto found = findFileIgnoringCase(fs, infPathOf(folder));
+    if (!found) {
+        view.clearFields();
+        view.enableEditing(false);
+        return LoadOutcome::NoDescriptionFile;
+    }
+    state.loading = true;
+    state.infLines.assign(2, std::string());
+    view.enableEditing(true);
+    std::string bytes;
+    if (const FsStatus status = fs.readFile(*found, bytes); !status.ok) {
+        // Nothing of the previous track may stay behind where this one should be.
+        state.infLines.assign(1, std::string());
+        state.infEntries.clear();
+        view.readFailed(*found, status.reason);
+        view.clearFields();
+        view.enableEditing(false);
+        state.loading = false;
+        return LoadOutcome::ReadFailed;
+    }
+    state.infLines.assign(1, std::string());
+    auto lines = splitLines(bytes);
+    bytes = std::string();
+    state.infLines.reserve(lines.size() + 1);
+    std::move(lines.begin(), lines.end(), std::back_inserter(state.infLines));
+    state.buildEntries();
+    view.fillFields();
+    state.loading = false;
+    return LoadOutcome::Loaded;
+}
+
+} // namespace trackloom

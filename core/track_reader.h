@@ -1,0 +1,36 @@
+#pragma once
+
+#include "file_system.h"
+#include "track_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trackloom {
+
+// What the window does for the reader, called in the order a read needs them.
+class TrackView {
+public:
+    virtual ~TrackView() = default;
+    virtual void enableEditing(bool enabled) = 0;
+    virtual void fillFields() = 0;
+    virtual void clearFields() = 0;
+    // A description file was found but could not be read.
+    virtual void readFailed(const std::string& path, const std::string& reason) = 0;
+};
+
+// A line ends at CR or CR LF; a lone LF is an ordinary character; the last line needs no end.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// The ordinary, non-hidden file of the path's folder whose name equals the path's last
+// component without regard to case: the exact name when present, else the first in byte order.
+std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path);
+bool infExists(FileSystem& fs, const std::string& path);
+
+enum class LoadOutcome { Loaded, NoDescriptionFile, ReadFailed };
+
+LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view, const std::string& folder);
+
+} // namespace trackloom

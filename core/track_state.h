@@ -1,0 +1,38 @@
+#pragma once
+
+#include "attribute_list.h"
+#include "inf_entry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trackloom {
+
+// The loaded track's description held in memory: the raw lines as read, the attribute table
+// built from them, and the flag that keeps the pages' own fill from writing into the table.
+// Every change of the table is mirrored at once into the attribute list, when one is attached.
+class TrackState {
+public:
+    std::vector<infEntry> infEntries;
+    // Position 0 holds an empty text that is not from the file; file line k is at position k.
+    std::vector<std::string> infLines{std::string()};
+    bool loading = false;
+
+    void setAttributeList(AttributeList* list) { list_ = list; }
+
+    void buildEntries();
+    std::string getValue(std::string_view label) const;
+    bool labelExists(std::string_view label) const;
+    // Both return the upper-cased label they stored.
+    std::string setValue(std::string_view label, std::string_view value);
+    std::string renameLabel(std::string_view from, std::string_view to);
+    void deleteLabel(std::string_view label);
+
+private:
+    const infEntry* findIgnoringCase(std::string_view label) const;
+
+    AttributeList* list_ = nullptr;
+};
+
+} // namespace trackloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace trackloom {
+
+// Every modal box the program shows, titled "Trackloom"; tests replace it with a scripted fake.
+class Dialogs {
+public:
+    enum class Icon { Information, Exclamation, Critical };
+
+    virtual ~Dialogs() = default;
+
+    // A message with a single OK button.
+    virtual void message(QWidget* parent, const QString& text, Icon icon) = 0;
+    // A critical message with Retry and Cancel; true when the user chose Retry.
+    virtual bool retryCancel(QWidget* parent, const QString& text) = 0;
+    // One line of input with OK and Cancel; nothing on Cancel.
+    virtual std::optional<QString> prompt(QWidget* parent, const QString& text,
+                                          const QString& defaultAnswer) = 0;
+    // The colour picked, or nothing when the dialog was cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+};
+
+inline const QString applicationTitle = QStringLiteral("Trackloom");
+
+} // namespace trackloom

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dialogs.h"
+
+namespace trackloom {
+
+class QtDialogs : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& text, Icon icon) override;
+    bool retryCancel(QWidget* parent, const QString& text) override;
+    std::optional<QString> prompt(QWidget* parent, const QString& text,
+                                  const QString& defaultAnswer) override;
+    std::optional<QColor> chooseColor(QWidget* parent) override;
+};
+
+} // namespace trackloom
