@@ -8,7 +8,7 @@ namespace trackloom {
 // The rows the attribute table keeps equal to itself. Keys compare exactly; when several rows
 // share a key, the key finds the first of them, just as the table's own lookups do.
 class AttributeList {
-public:
+  public:
     virtual ~AttributeList() = default;
 
     virtual void clearRows() = 0;

@@ -20,7 +20,7 @@ struct AttributeRow {
 // The rows themselves, without any view; a widget that shows them wraps this store. Each
 // operation returns the index it touched (0-based), or nothing when no row has the key.
 class AttributeRows {
-public:
+  public:
     const std::vector<AttributeRow>& rows() const { return rows_; }
     std::optional<std::size_t> find(const std::string& key) const;
 
@@ -32,13 +32,13 @@ public:
     std::optional<std::size_t> setKey(const std::string& key, const std::string& newKey);
     std::optional<std::size_t> remove(const std::string& key);
 
-private:
+  private:
     std::vector<AttributeRow> rows_;
 };
 
 // An attribute list that only keeps its rows, for work without a window.
 class MemoryAttributeList : public AttributeList {
-public:
+  public:
     const std::vector<AttributeRow>& rows() const { return store_.rows(); }
 
     void clearRows() override { store_.clear(); }
@@ -57,7 +57,7 @@ public:
     }
     void removeRow(const std::string& key) override { store_.remove(key); }
 
-private:
+  private:
     AttributeRows store_;
 };
 

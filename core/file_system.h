@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ struct FolderEntry {
 
 // Every file step the program takes goes through here, so tests can make any of them fail.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // The entries of a folder in no particular order, or nothing when it cannot be listed.
@@ -36,6 +37,11 @@ public:
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // The longest name, in bytes, that the folder's file system gives an entry.
+    virtual std::size_t maxNameLength(const std::string& folder) {
+        (void)folder;
+        return 255;
+    }
 };
 
 } // namespace trackloom

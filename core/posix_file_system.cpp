@@ -3,15 +3,16 @@
 #include "paths.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace trackloom {
 
@@ -33,7 +34,7 @@ EntryKind kindOf(const std::string& path) {
 }
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -45,7 +46,7 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -73,6 +74,10 @@ std::string resolvedTarget(const std::string& path) {
     return real ? std::string(real.get()) : path;
 }
 
+struct FolderCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
 void syncFolder(const std::string& folder) {
     const Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (dir.get() >= 0) {
@@ -83,14 +88,12 @@ void syncFolder(const std::string& folder) {
 } // namespace
 
 std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::string& folder) {
-    std::unique_ptr<DIR, decltype(&::closedir)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
-                                                     &::closedir);
+    const std::unique_ptr<DIR, FolderCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
     if (!dir) {
         return std::nullopt;
     }
-    const std::string prefix = folder.empty() || folder.back() == pathSeparator
-                                   ? folder
-                                   : folder + pathSeparator;
+    const std::string prefix =
+        folder.empty() || folder.back() == pathSeparator ? folder : folder + pathSeparator;
     std::vector<FolderEntry> entries;
     errno = 0;
     while (const dirent* item = ::readdir(dir.get())) {
@@ -201,6 +204,11 @@ FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::st
         return fromErrno(error);
     }
     return FsStatus::success();
+}
+
+std::size_t PosixFileSystem::maxNameLength(const std::string& folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
 } // namespace trackloom

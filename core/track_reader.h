@@ -12,7 +12,7 @@ namespace trackloom {
 
 // What the window does for the reader, called in the order a read needs them.
 class TrackView {
-public:
+  public:
     virtual ~TrackView() = default;
     virtual void enableEditing(bool enabled) = 0;
     virtual void fillFields() = 0;
@@ -31,6 +31,7 @@ bool infExists(FileSystem& fs, const std::string& path);
 
 enum class LoadOutcome { Loaded, NoDescriptionFile, ReadFailed };
 
-LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view, const std::string& folder);
+LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
+                      const std::string& folder);
 
 } // namespace trackloom

@@ -13,7 +13,7 @@ namespace trackloom {
 // built from them, and the flag that keeps the pages' own fill from writing into the table.
 // Every change of the table is mirrored at once into the attribute list, when one is attached.
 class TrackState {
-public:
+  public:
     std::vector<infEntry> infEntries;
     // Position 0 holds an empty text that is not from the file; file line k is at position k.
     std::vector<std::string> infLines{std::string()};
@@ -29,7 +29,7 @@ public:
     std::string renameLabel(std::string_view from, std::string_view to);
     void deleteLabel(std::string_view label);
 
-private:
+  private:
     const infEntry* findIgnoringCase(std::string_view label) const;
 
     AttributeList* list_ = nullptr;

@@ -10,7 +10,7 @@ namespace trackloom {
 
 // Every modal box the program shows, titled "Trackloom"; tests replace it with a scripted fake.
 class Dialogs {
-public:
+  public:
     enum class Icon { Information, Exclamation, Critical };
 
     virtual ~Dialogs() = default;

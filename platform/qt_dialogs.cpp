@@ -36,8 +36,8 @@ bool QtDialogs::retryCancel(QWidget* parent, const QString& text) {
 std::optional<QString> QtDialogs::prompt(QWidget* parent, const QString& text,
                                          const QString& defaultAnswer) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent, applicationTitle, text, QLineEdit::Normal, defaultAnswer, &ok);
+    const QString answer = QInputDialog::getText(parent, applicationTitle, text, QLineEdit::Normal,
+                                                 defaultAnswer, &ok);
     if (!ok) {
         return std::nullopt;
     }

@@ -5,7 +5,7 @@
 namespace trackloom {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     void message(QWidget* parent, const QString& text, Icon icon) override;
     bool retryCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> prompt(QWidget* parent, const QString& text,

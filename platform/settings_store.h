@@ -6,7 +6,7 @@ namespace trackloom {
 
 // Per-user text values by section and key, kept between runs.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // Empty text when the value is absent.
     virtual QString read(const QString& section, const QString& key) = 0;
@@ -15,7 +15,7 @@ public:
 
 // QSettings under organisation and application "Trackloom".
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QString read(const QString& section, const QString& key) override;
     void write(const QString& section, const QString& key, const QString& value) override;
 };

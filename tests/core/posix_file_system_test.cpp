@@ -1,0 +1,77 @@
+#include "posix_file_system.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace trackloom {
+namespace {
+
+using testing::makeFolder;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+class PosixFileSystemTest : public ::testing::Test {
+  protected:
+    TempFolder temp;
+    PosixFileSystem fs;
+};
+
+TEST_F(PosixFileSystemTest, ListsKindsAndHiddenNamesFollowingLinks) {
+    writeBytes(temp / "file", "x");
+    writeBytes(temp / ".hidden", "x");
+    makeFolder(temp / "folder");
+    std::filesystem::create_directory_symlink(temp / "folder", temp / "link");
+    const auto entries = fs.listFolder(temp.path());
+    ASSERT_TRUE(entries);
+    auto sorted = *entries;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    ASSERT_EQ(sorted.size(), 4u);
+    EXPECT_EQ(sorted[0].name, ".hidden");
+    EXPECT_TRUE(sorted[0].hidden);
+    EXPECT_EQ(sorted[1].kind, EntryKind::File);
+    EXPECT_EQ(sorted[2].kind, EntryKind::Folder);
+    EXPECT_EQ(sorted[3].kind, EntryKind::Folder);
+    EXPECT_FALSE(fs.listFolder(temp / "missing"));
+}
+
+TEST_F(PosixFileSystemTest, ReplaceKeepsPermissionsAndFollowsALink) {
+    const std::string path = temp / "a.inf";
+    writeBytes(path, "old");
+    ::chmod(path.c_str(), 0640);
+    std::filesystem::create_symlink(path, temp / "link.inf");
+    ASSERT_TRUE(fs.replaceFile(temp / "link.inf", "new").ok);
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(temp / "link.inf"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(PosixFileSystemTest, RenameNeverReplaces) {
+    writeBytes(temp / "a", "a");
+    writeBytes(temp / "b", "b");
+    const FsStatus status = fs.renameNoReplace(temp / "a", temp / "b");
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.reason, "File exists");
+    EXPECT_EQ(readBytes(temp / "a"), "a");
+    EXPECT_EQ(readBytes(temp / "b"), "b");
+    makeFolder(temp / "empty");
+    EXPECT_FALSE(fs.renameNoReplace(temp / "a", temp / "empty").ok);
+    ASSERT_TRUE(fs.renameNoReplace(temp / "a", temp / "c").ok);
+    EXPECT_EQ(readBytes(temp / "c"), "a");
+}
+
+TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
+    std::string bytes = "kept";
+    EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
+    EXPECT_EQ(bytes, "kept");
+}
+
+} // namespace
+} // namespace trackloom
