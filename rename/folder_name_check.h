@@ -1,0 +1,16 @@
+#pragma once
+
+#include "file_system.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trackloom {
+
+// Why the track folder oldName in parent may not be renamed to newName, or nothing when it may.
+// Checked before anything is written, so a refused name leaves every file as it was.
+std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
+                                             std::string_view oldName, std::string_view newName);
+
+} // namespace trackloom

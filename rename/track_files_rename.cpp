@@ -1,0 +1,82 @@
+#include "track_files_rename.h"
+
+#include "paths.h"
+#include "text_case.h"
+
+#include <optional>
+
+namespace trackloom {
+
+namespace {
+
+// The folder's names, listed once and kept up to date as the renames go.
+class FolderNames {
+  public:
+    explicit FolderNames(std::vector<FolderEntry> entries) : entries_(std::move(entries)) {}
+
+    // The file whose name equals the wanted one without regard to case: the exact name when
+    // present, else the first in byte order, so the choice never depends on the listing's order.
+    std::optional<std::string> findFile(const std::string& wanted) const {
+        const FolderEntry* best = nullptr;
+        for (const auto& entry : entries_) {
+            if (entry.kind != EntryKind::File || !equalsIgnoreCase(entry.name, wanted)) {
+                continue;
+            }
+            if (entry.name == wanted) {
+                return entry.name;
+            }
+            if (!best || entry.name < best->name) {
+                best = &entry;
+            }
+        }
+        return best ? std::optional<std::string>(best->name) : std::nullopt;
+    }
+
+    // Whether a name other than the source equals the target without regard to case.
+    bool taken(const std::string& target, const std::string& source) const {
+        for (const auto& entry : entries_) {
+            if (entry.name != source && equalsIgnoreCase(entry.name, target)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void renamed(const std::string& from, const std::string& to) {
+        for (auto& entry : entries_) {
+            if (entry.name == from) {
+                entry.name = to;
+                return;
+            }
+        }
+    }
+
+  private:
+    std::vector<FolderEntry> entries_;
+};
+
+} // namespace
+
+std::vector<FileRename> renameTrackFiles(FileSystem& fs, const std::string& folder,
+                                         std::string_view oldName, std::string_view newName) {
+    auto listing = fs.listFolder(folder);
+    if (!listing) {
+        return {};
+    }
+    FolderNames names(std::move(*listing));
+    const std::string prefix = folder + pathSeparator;
+    std::vector<FileRename> done;
+    for (const auto& planned : trackFileRenames(oldName, newName)) {
+        const auto source = names.findFile(planned.from);
+        if (!source || names.taken(planned.to, *source)) {
+            continue;
+        }
+        if (fs.renameNoReplace(prefix + *source, prefix + planned.to).ok) {
+            names.renamed(*source, planned.to);
+            done.push_back({*source, planned.to});
+        }
+    }
+    return done;
+}
+
+} // namespace trackloom
