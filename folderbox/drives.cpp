@@ -1,0 +1,31 @@
+#include "drives.h"
+
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace trackloom {
+
+QStringList mountedDrives() {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
+            roots.append(volume.rootPath());
+        }
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    return roots;
+}
+
+QString driveOf(const QString& path, const QStringList& drives) {
+    QString best = QStringLiteral("/");
+    for (const QString& root : drives) {
+        const bool holds =
+            root == QLatin1String("/") || path == root || path.startsWith(root + QLatin1Char('/'));
+        if (holds && root.size() > best.size()) {
+            best = root;
+        }
+    }
+    return best;
+}
+
+} // namespace trackloom

@@ -1,0 +1,170 @@
+#include "folder_box.h"
+
+#include "dialogs.h"
+#include "folder_entry_delegate.h"
+#include "folder_list.h"
+#include "folder_paths.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <algorithm>
+
+namespace trackloom {
+
+namespace {
+
+constexpr int twipsPerInch = 1440;
+constexpr int defaultWidthTwips = 2655;
+constexpr int defaultHeightTwips = 3825;
+constexpr int chooserHeightTwips = 315;
+constexpr int listTopTwips = 360;
+
+QString driveMessage(const QString& drive) {
+    return drive.toUpper() + QStringLiteral("\\ is not accessible.\r\rThe device is not ready.");
+}
+
+QString folderMessage(const QString& text) {
+    return QStringLiteral("Cannot find the folder '") + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives)
+    : QWidget(parent), messageBoxes(dialogs), driveSource(std::move(listDrives)) {
+    objDrive = new QComboBox(this);
+    auto* list = new FolderList(this);
+    entryDelegate = new FolderEntryDelegate(list);
+    list->setItemDelegate(entryDelegate);
+    objDir = list;
+
+    objDrive->setGeometry(0, 0, 0, twipsToPixels(chooserHeightTwips));
+    objDir->move(0, twipsToPixels(listTopTwips));
+
+    connect(list, &FolderList::highlightedByUser, this, &folderBox::pick);
+    connect(list, &FolderList::openRequested, this, &folderBox::setPath);
+    // `activated` comes only from the user, never from the chooser being set by code.
+    connect(objDrive, &QComboBox::activated, this, &folderBox::chooseDrive);
+
+    moveListToNearestFolder(QDir::cleanPath(QDir::currentPath()));
+    readDrives();
+    resize(twipsToPixels(defaultWidthTwips), twipsToPixels(defaultHeightTwips));
+}
+
+QString folderBox::Drive() const {
+    return objDrive->currentText();
+}
+
+void folderBox::setDrive(const QString& drive) {
+    for (;;) {
+        const QString asked = driveOf(absoluteFolderPath(drive, currentFolder), knownDrives);
+        if (canList(asked)) {
+            showDrive(asked);
+            return;
+        }
+        emit driveError();
+        showDrive(driveOf(currentFolder, knownDrives));
+        if (!handleError || !messageBoxes.retryCancel(this, driveMessage(asked))) {
+            return;
+        }
+    }
+}
+
+QString folderBox::Path() const {
+    return currentFolder;
+}
+
+void folderBox::setPath(const QString& path) {
+    for (;;) {
+        const QString folder = absoluteFolderPath(path, currentFolder);
+        if (moveList(folder)) {
+            setDrive(folder);
+            return;
+        }
+        emit folderError();
+        if (!handleError || !messageBoxes.retryCancel(this, folderMessage(path))) {
+            return;
+        }
+    }
+}
+
+void folderBox::Refresh() {
+    const QListWidgetItem* highlighted = objDir->currentItem();
+    const QString highlightedFolder = highlighted != nullptr ? highlighted->text() : QString();
+    moveListToNearestFolder(currentFolder);
+    // The entry the user had highlighted stays highlighted while it is still listed.
+    const QList<QListWidgetItem*> same = objDir->findItems(highlightedFolder, Qt::MatchExactly);
+    if (!same.isEmpty()) {
+        objDir->setCurrentItem(same.first());
+    }
+    readDrives();
+}
+
+void folderBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    objDir->resize(width(), objDir->height());
+    objDrive->resize(width(), objDrive->height());
+    objDir->resize(width(), std::max(0, height() - twipsToPixels(listTopTwips)));
+}
+
+bool folderBox::moveList(const QString& folder) {
+    const std::optional<QStringList> names = subFolderNames(folder);
+    if (!names) {
+        return false;
+    }
+    QStringList entries = folderChain(folder);
+    const auto ownEntry = static_cast<int>(entries.size() - 1);
+    entries.reserve(entries.size() + names->size());
+    for (const QString& name : *names) {
+        entries.append(childPath(folder, name));
+    }
+    currentFolder = folder;
+    entryDelegate->setCurrentFolder(folder);
+    objDir->clear();
+    objDir->addItems(entries);
+    objDir->setCurrentRow(ownEntry);
+    objDir->scrollToItem(objDir->currentItem());
+    return true;
+}
+
+void folderBox::moveListToNearestFolder(const QString& folder) {
+    // A folder that went away (renamed, deleted, unmounted) leaves the list on the nearest
+    // folder above it that can still be listed.
+    QString candidate = folder;
+    while (!moveList(candidate) && candidate != QLatin1String("/")) {
+        candidate = parentFolder(candidate);
+    }
+}
+
+void folderBox::readDrives() {
+    const QString shown = objDrive->currentText();
+    knownDrives = driveSource();
+    knownDrives.prepend(QStringLiteral("/"));
+    knownDrives.removeDuplicates();
+    objDrive->clear();
+    objDrive->addItems(knownDrives);
+    showDrive(knownDrives.contains(shown) ? shown : driveOf(currentFolder, knownDrives));
+}
+
+void folderBox::showDrive(const QString& drive) {
+    objDrive->setCurrentIndex(static_cast<int>(knownDrives.indexOf(drive)));
+}
+
+void folderBox::pick(const QString& folder) {
+    selectedItem = folder;
+    emit pathChange();
+}
+
+void folderBox::chooseDrive(int index) {
+    setPath(objDrive->itemText(index));
+    const QListWidgetItem* highlighted = objDir->currentItem();
+    if (highlighted != nullptr) {
+        selectedItem = highlighted->text();
+    }
+    emit pathChange();
+}
+
+int folderBox::twipsToPixels(int twips) const {
+    return qRound(static_cast<double>(twips) * logicalDpiY() / twipsPerInch);
+}
+
+} // namespace trackloom

@@ -1,0 +1,57 @@
+#include "folder_entry_delegate.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
+
+namespace trackloom {
+
+namespace {
+
+// Deep chains would push the names out of the narrow list, so the indentation stops growing.
+constexpr qsizetype deepestIndentedLevel = 8;
+constexpr int indentPerLevel = 8;
+
+qsizetype depthOf(const QString& path) {
+    return path == QLatin1String("/") ? 0 : path.count(QLatin1Char('/'));
+}
+
+QString nameOf(const QString& path) {
+    return path == QLatin1String("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+int indentOf(const QModelIndex& index) {
+    const qsizetype depth = depthOf(index.data(Qt::DisplayRole).toString());
+    return static_cast<int>(std::min(depth, deepestIndentedLevel)) * indentPerLevel;
+}
+
+} // namespace
+
+void FolderEntryDelegate::setCurrentFolder(const QString& folder) {
+    currentDepth = depthOf(folder);
+}
+
+void FolderEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem indented(option);
+    indented.rect.adjust(indentOf(index), 0, 0, 0);
+    QStyledItemDelegate::paint(painter, indented, index);
+}
+
+QSize FolderEntryDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 0);
+}
+
+void FolderEntryDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                          const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QString path = option->text;
+    option->text = nameOf(path);
+    const QStyle* style = option->widget != nullptr ? option->widget->style() : qApp->style();
+    option->icon = style->standardIcon(depthOf(path) <= currentDepth ? QStyle::SP_DirOpenIcon
+                                                                     : QStyle::SP_DirIcon);
+    option->features |= QStyleOptionViewItem::HasDecoration;
+}
+
+} // namespace trackloom

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace trackloom {
+
+// Shows an entry of the folder list, whose text is a full path, as the folder's own name,
+// indented by its depth, with an open folder icon for the current folder and those above it.
+class FolderEntryDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setCurrentFolder(const QString& folder);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+  private:
+    qsizetype currentDepth = 0;
+};
+
+} // namespace trackloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace trackloom {
+
+// Folder paths inside the browser are absolute, use '/', and carry no trailing slash except the
+// root "/" itself.
+
+// The given text as such a path; a relative text counts from `base`.
+QString absoluteFolderPath(const QString& text, const QString& base);
+
+// The folders from the root down to `folder`, both included.
+QStringList folderChain(const QString& folder);
+
+// The folder that holds `folder`; the root is its own parent.
+QString parentFolder(const QString& folder);
+
+// The full path of the folder called `name` inside `folder`.
+QString childPath(const QString& folder, const QString& name);
+
+// The names of the folders inside `folder` (hidden ones too, and links that lead to folders),
+// sorted without regard to case; nothing when the folder cannot be listed.
+std::optional<QStringList> subFolderNames(const QString& folder);
+
+// True when the folder can be opened for listing.
+bool canList(const QString& folder);
+
+} // namespace trackloom
