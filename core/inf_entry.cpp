@@ -2,36 +2,43 @@
 
 namespace trackloom {
 
-std::string trimBlanks(std::string_view text) {
+namespace {
+
+std::string_view trimmedView(std::string_view text) {
     while (!text.empty() && isLow(text.back())) {
         text.remove_suffix(1);
     }
     while (!text.empty() && isLow(text.front())) {
         text.remove_prefix(1);
     }
-    return std::string(text);
+    return text;
+}
+
+} // namespace
+
+std::string trimBlanks(std::string_view text) {
+    return std::string(trimmedView(text));
 }
 
 infEntry parseLine(std::string_view line) {
     infEntry entry;
     std::string_view body = line;
     if (const auto semicolon = line.find(';'); semicolon != std::string_view::npos) {
-        entry.comment = trimBlanks(line.substr(semicolon));
+        entry.comment = trimmedView(line.substr(semicolon));
         body = line.substr(0, semicolon);
     }
-    const std::string trimmed = trimBlanks(body);
+    const std::string_view trimmed = trimmedView(body);
     if (trimmed.empty()) {
         return entry;
     }
     // Whichever of the first blank and the first tab comes first separates label from value.
     const auto separator = trimmed.find_first_of(" \t");
-    if (separator == std::string::npos) {
+    if (separator == std::string_view::npos) {
         entry.label = trimmed;
         return entry;
     }
-    const std::string_view whole = trimmed;
-    entry.label = trimBlanks(whole.substr(0, separator + 1));
-    entry.value = trimBlanks(whole.substr(separator));
+    entry.label = trimmedView(trimmed.substr(0, separator + 1));
+    entry.value = trimmedView(trimmed.substr(separator));
     return entry;
 }
 

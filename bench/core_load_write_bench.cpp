@@ -1,0 +1,103 @@
+// Loading and writing a large description file, each beside a baseline on the same bytes:
+// reading the file and counting its line ends, and writing the same bytes raw.
+#include "inf_writer.h"
+#include "paths.h"
+#include "posix_file_system.h"
+#include "track_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace trackloom;
+
+constexpr int lineCount = 200'000;
+
+class QuietView : public TrackView {
+  public:
+    void enableEditing(bool) override {}
+    void fillFields() override {}
+    void clearFields() override {}
+    void readFailed(const std::string&, const std::string&) override {}
+};
+
+struct Fixture {
+    std::string root;
+    std::string track;
+    std::string bytes;
+
+    Fixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tl-bench-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        track = root + "/Big";
+        std::filesystem::create_directory(track);
+        for (int i = 0; i < lineCount; ++i) {
+            bytes += "LABEL" + std::to_string(i) + "\t\t" + std::to_string(i * 7) +
+                     (i % 5 == 0 ? "\t\t; a comment\r\n" : "\r\n");
+        }
+        std::ofstream(track + "/Big.inf", std::ios::binary) << bytes;
+    }
+    ~Fixture() { std::filesystem::remove_all(root); }
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+void BM_LoadTrack(benchmark::State& state) {
+    PosixFileSystem fs;
+    QuietView view;
+    for (auto _ : state) {
+        TrackState track;
+        loadTrack(track, fs, view, fixture().track);
+        benchmark::DoNotOptimize(track.infEntries.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
+}
+
+void BM_ReadAndCountLineEnds_Baseline(benchmark::State& state) {
+    PosixFileSystem fs;
+    for (auto _ : state) {
+        std::string bytes;
+        fs.readFile(infPathOf(fixture().track), bytes);
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\r'));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
+}
+
+void BM_WriteInf(benchmark::State& state) {
+    PosixFileSystem fs;
+    QuietView view;
+    TrackState track;
+    loadTrack(track, fs, view, fixture().track);
+    const std::string path = fixture().root + "/written.inf";
+    for (auto _ : state) {
+        writeInf(track.infEntries, fs, path);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
+}
+
+void BM_WriteRawBytes_Baseline(benchmark::State& state) {
+    PosixFileSystem fs;
+    const std::string path = fixture().root + "/raw.inf";
+    for (auto _ : state) {
+        fs.replaceFile(path, fixture().bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
+}
+
+BENCHMARK(BM_LoadTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCountLineEnds_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteInf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRawBytes_Baseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
