@@ -1,0 +1,11 @@
+#include "code_page_validator.h"
+
+#include "code_page.h"
+
+namespace trackloom {
+
+QValidator::State CodePageValidator::validate(QString& input, int& /*position*/) const {
+    return fitsCodePage(input) ? Acceptable : Invalid;
+}
+
+} // namespace trackloom

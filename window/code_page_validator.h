@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QValidator>
+
+namespace trackloom {
+
+// Refuses, where it is typed or pasted, any character the description file's code page cannot
+// hold, so nothing is ever stored as something else.
+class CodePageValidator : public QValidator {
+    Q_OBJECT
+
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+} // namespace trackloom

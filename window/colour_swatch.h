@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+namespace trackloom {
+
+// A plain area that shows one colour as its background.
+class ColourSwatch : public QFrame {
+    Q_OBJECT
+
+  public:
+    explicit ColourSwatch(QWidget* parent = nullptr);
+
+    QColor colour() const { return colour_; }
+    void setColour(const QColor& colour);
+
+  private:
+    QColor colour_;
+};
+
+} // namespace trackloom

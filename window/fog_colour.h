@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trackloom {
+
+struct FogColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const FogColour&) const = default;
+};
+
+// Reads a FOGCOLOR value: red before the first blank, green between the first and the last,
+// blue after the last. A part that is missing or not a number counts as 0, and every part is
+// clamped to 0..255, so any stored text gives a colour.
+FogColour fogColourFromValue(std::string_view value);
+
+// The stored form: the three components as decimal digits, separated by single blanks.
+std::string fogColourValue(const FogColour& colour);
+
+} // namespace trackloom

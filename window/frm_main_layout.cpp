@@ -1,0 +1,248 @@
+// Builds the window's controls at their places. Positions and sizes are in twips inside their
+// container (the client area, or the page that holds the control).
+#include "attribute_list_model.h"
+#include "code_page_validator.h"
+#include "colour_swatch.h"
+#include "folder_box.h"
+#include "frm_main.h"
+#include "green_line.h"
+#include "help_texts.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTreeView>
+
+namespace trackloom {
+
+namespace {
+
+constexpr int clientWidth = 9375;
+constexpr int clientHeight = 6735;
+constexpr int largeStep = 5;
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& area) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(area);
+    return button;
+}
+
+} // namespace
+
+const std::array<const char*, frmMain::sliderCount> frmMain::sliderTags = {
+    "farclip", "fogstart", "worldrgbper", "modelrgbper", "instancergbper"};
+const std::array<const char*, frmMain::numberBoxCount> frmMain::numberBoxTags = {"vertfogstart",
+                                                                                 "vertfogend"};
+
+int frmMain::px(int twips) const {
+    return twipsToPixels(twips, logicalDpiX());
+}
+
+QRect frmMain::twipRect(int left, int top, int width, int height) const {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption,
+                          const QRect& area) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(area);
+    return label;
+}
+
+QLineEdit* frmMain::addTextBox(QWidget* parent, const QString& name, const QRect& area) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(area);
+    return box;
+}
+
+QSlider* frmMain::addSlider(QWidget* parent, int index, int maximum, int tickInterval,
+                            const QRect& area) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QStringLiteral("editSld(%1)").arg(index));
+    slider->setGeometry(area);
+    slider->setRange(0, maximum);
+    slider->setTickInterval(tickInterval);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setSingleStep(1);
+    slider->setPageStep(largeStep);
+    slider->setValue(0);
+    editSld[static_cast<std::size_t>(index)] = slider;
+    return slider;
+}
+
+// A horizontal line with a short upward stroke at each end, drawn 2 pixels wide.
+void frmMain::addBracket(QWidget* page, int firstLine, int left, int right, int bottom, int top) {
+    constexpr int lineWidth = 2;
+    const auto name = [firstLine](int offset) {
+        return QStringLiteral("Line%1").arg(firstLine + offset);
+    };
+    const int x1 = px(left) - lineWidth / 2;
+    const int x2 = px(right) - lineWidth / 2;
+    const int y1 = px(top);
+    const int y2 = px(bottom) - lineWidth / 2;
+    new GreenLine(name(0), QRect(x1, y2, x2 - x1 + lineWidth, lineWidth), page);
+    new GreenLine(name(1), QRect(x1, y1, lineWidth, y2 - y1 + lineWidth), page);
+    new GreenLine(name(2), QRect(x2, y1, lineWidth, y2 - y1 + lineWidth), page);
+}
+
+void frmMain::addHelpText(QWidget* page, const QString& name, const QString& text,
+                          const QRect& area) {
+    QLabel* help = addLabel(page, name, text, area);
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmMain::buildWindow() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Trackloom"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(clientWidth), px(clientHeight));
+
+    Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Select track to edit -"),
+                      twipRect(120, 120, 2535, 255));
+    fbMain = new folderBox(dialogs_, this);
+    fbMain->setObjectName(QStringLiteral("fbMain"));
+    fbMain->setGeometry(twipRect(45, 480, 2775, 5655));
+
+    static const std::array<const char*, pageCount> captions = {"Name", "Light", "Fog",
+                                                                "Attributes"};
+    optFramesGroup = new QButtonGroup(this);
+    optFramesGroup->setExclusive(true);
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("frames"));
+    pages->setGeometry(twipRect(2880, 480, 6375, 5655));
+    for (int i = 0; i < pageCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QPushButton* button =
+            addButton(this, QStringLiteral("optFrames(%1)").arg(i),
+                      QString::fromLatin1(captions[at]), twipRect(2880 + 1080 * i, 60, 975, 375));
+        button->setCheckable(true);
+        optFramesGroup->addButton(button, i);
+        optFrames[at] = button;
+
+        auto* page = new QFrame(pages);
+        page->setObjectName(QStringLiteral("frames(%1)").arg(i));
+        page->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        pages->addWidget(page);
+        frames[at] = page;
+    }
+    optFrames[0]->setChecked(true);
+    pages->setCurrentIndex(0);
+
+    buildNamePage();
+    buildLightPage();
+    buildFogPage();
+    buildAttributesPage();
+
+    cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save and Rename"),
+                        twipRect(120, 6240, 2175, 375));
+    cmdUpdate =
+        addButton(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update from Attributes"),
+                  twipRect(2400, 6240, 2175, 375));
+    cmdAbout = addButton(this, QStringLiteral("cmdAbout"), QStringLiteral("About"),
+                         twipRect(6720, 6240, 1215, 375));
+    cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"),
+                        twipRect(8040, 6240, 1215, 375));
+}
+
+void frmMain::buildNamePage() {
+    QWidget* page = frames[0];
+    auto* codePage = new CodePageValidator(this);
+    addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), twipRect(240, 390, 615, 255));
+    txtName = addTextBox(page, QStringLiteral("txtName"), twipRect(1080, 360, 4935, 315));
+    txtName->setValidator(codePage);
+    addLabel(page, QStringLiteral("Label2"), QStringLiteral("Author"),
+             twipRect(240, 990, 735, 255));
+    txtAuthor = addTextBox(page, QStringLiteral("txtAuthor"), twipRect(1080, 960, 4935, 315));
+    txtAuthor->setValidator(codePage);
+    addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"),
+             twipRect(240, 1590, 855, 255));
+    txtFolder = addTextBox(page, QStringLiteral("txtFolder"), twipRect(1080, 1560, 4935, 315));
+    addHelpText(page, QStringLiteral("Label14"), nameHelpText, twipRect(240, 4440, 5775, 855));
+}
+
+void frmMain::buildLightPage() {
+    QWidget* page = frames[1];
+    addLabel(page, QStringLiteral("Label5"), QStringLiteral("World"), twipRect(240, 390, 615, 255));
+    addSlider(page, 2, 100, 10, twipRect(960, 330, 5175, 375));
+    addLabel(page, QStringLiteral("Label6"), QStringLiteral("Model"), twipRect(240, 990, 615, 255));
+    addSlider(page, 3, 100, 10, twipRect(960, 930, 5175, 375));
+    addLabel(page, QStringLiteral("Label7"), QStringLiteral("Instance"),
+             twipRect(240, 1560, 735, 255));
+    addSlider(page, 4, 100, 10, twipRect(960, 1560, 5175, 375));
+    addBracket(page, 4, 4200, 6000, 840, 720);
+    addBracket(page, 7, 4200, 6000, 1440, 1320);
+    addBracket(page, 10, 4200, 6000, 2040, 1920);
+    addHelpText(page, QStringLiteral("Label15"), lightHelpText, twipRect(240, 4440, 5775, 975));
+}
+
+void frmMain::buildFogPage() {
+    QWidget* page = frames[2];
+    addLabel(page, QStringLiteral("Label10"), QStringLiteral("Distance"),
+             twipRect(240, 390, 780, 255));
+    addSlider(page, 0, 20000, 2000, twipRect(1080, 330, 4935, 375));
+    addLabel(page, QStringLiteral("Label8"), QStringLiteral("Fog Start"),
+             twipRect(240, 990, 735, 255));
+    addSlider(page, 1, 20000, 2000, twipRect(1080, 930, 4935, 375));
+    addBracket(page, 13, 3000, 4560, 840, 720);
+    addBracket(page, 1, 3000, 4560, 1440, 1320);
+
+    addLabel(page, QStringLiteral("Label9"), QStringLiteral("Fog Color"),
+             twipRect(240, 1590, 735, 255));
+    picFogColor = new ColourSwatch(page);
+    picFogColor->setObjectName(QStringLiteral("picFogColor"));
+    picFogColor->setGeometry(twipRect(1320, 1560, 615, 615));
+    Command1 = addButton(page, QStringLiteral("Command1"), QStringLiteral("Select..."),
+                         twipRect(2160, 1680, 1095, 375));
+
+    // These two labels take the size of their text.
+    addLabel(page, QStringLiteral("Label11"), QStringLiteral("Vert Fog Start"),
+             twipRect(240, 2520, 975, 195))
+        ->adjustSize();
+    addLabel(page, QStringLiteral("Label12"), QStringLiteral("Vert Fog End"),
+             twipRect(240, 3120, 930, 195))
+        ->adjustSize();
+    auto* codePage = new CodePageValidator(this);
+    for (int i = 0; i < numberBoxCount; ++i) {
+        QLineEdit* box = addTextBox(page, QStringLiteral("editNumeric(%1)").arg(i),
+                                    twipRect(1320, 2490 + 600 * i, 4575, 315));
+        box->setValidator(codePage);
+        editNumeric[static_cast<std::size_t>(i)] = box;
+    }
+    addHelpText(page, QStringLiteral("Label13"), fogHelpText, twipRect(240, 4440, 5655, 615));
+}
+
+void frmMain::buildAttributesPage() {
+    attributeRows = new AttributeListModel(this);
+    listviewAttr = new QTreeView(frames[3]);
+    listviewAttr->setObjectName(QStringLiteral("listviewAttr"));
+    listviewAttr->setGeometry(twipRect(240, 360, 5895, 5055));
+    listviewAttr->setModel(attributeRows);
+    listviewAttr->setRootIsDecorated(false);
+    listviewAttr->setItemsExpandable(false);
+    listviewAttr->setUniformRowHeights(true);
+    listviewAttr->setSortingEnabled(false);
+    listviewAttr->setAllColumnsShowFocus(true);
+    listviewAttr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listviewAttr->setSelectionMode(QAbstractItemView::SingleSelection);
+    listviewAttr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView* header = listviewAttr->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->resizeSection(AttributeListModel::LabelColumn, px(2100));
+    header->resizeSection(AttributeListModel::ValueColumn, px(3700));
+}
+
+} // namespace trackloom

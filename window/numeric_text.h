@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace trackloom {
+
+// A text is numeric when it reads as a plain decimal number: optional blanks, an optional sign,
+// digits with at most one decimal point, an optional exponent, optional blanks. Nothing else
+// counts (no separators, currency signs or hexadecimal forms), and the empty text does not.
+bool isNumeric(std::string_view text);
+
+// The number a numeric text stands for; nothing when the text is not numeric. Magnitudes beyond
+// a double come back as infinities, so they fail every range test.
+std::optional<double> numericValue(std::string_view text);
+
+// The nearest whole number, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
+double roundHalfEven(double number);
+
+// What a slider shows for a stored value: the value made whole when it is numeric and lies
+// within the slider's range before rounding, else 0.
+int sliderValueFor(std::string_view value, int minimum, int maximum);
+
+} // namespace trackloom

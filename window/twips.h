@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cmath>
+
+namespace trackloom {
+
+// A twip is 1/1440 inch; the window lays itself out in twips at its logical DPI.
+constexpr int twipsPerInch = 1440;
+
+inline int twipsToPixels(int twips, int dpi) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / twipsPerInch));
+}
+
+} // namespace trackloom
