@@ -1,0 +1,265 @@
+#include "rename_plan.h"
+#include "save_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace trackloom::testing {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+using Calls = std::vector<std::string>;
+
+// Stands for the bytes the save writes from the table.
+const std::string writtenMark = "<written>";
+
+class SaveTrack : public SaveFixture {
+  protected:
+    Calls savedCalls(const std::string& name, const std::string& report) const {
+        const std::string folder = parent() + name;
+        return {"read selected",      "fillFields",         "refresh",         "path " + folder,
+                "selected " + folder, "folder box " + name, "report " + report};
+    }
+
+    std::string renameReport(const std::string& oldName, const std::string& newName) const {
+        return "Saved " + parent() + newName + "/" + newName + ".inf\rRenamed folder " + oldName +
+               " to " + newName + "\rRenamed files under " + newName;
+    }
+
+    // The folder's snapshot with the written description file shown as its mark.
+    Files contentsOf(const std::string& name) const {
+        Files files = snapshotTree(parent() + name);
+        for (auto& [file, content] : files) {
+            if (content == written()) {
+                content = writtenMark;
+            }
+        }
+        return files;
+    }
+};
+
+TEST_F(SaveTrack, RenameGivesTheFolderAndEveryListedFileTheNewName) {
+    Files before;
+    Files after;
+    for (const auto& suffix : trackFileSuffixes()) {
+        before["old" + suffix] = "bytes of " + suffix;
+        after["new" + suffix] = suffix == ".inf" ? writtenMark : "bytes of " + suffix;
+    }
+    // Files of the track outside the listed names keep theirs.
+    for (const std::string kept :
+         {"old.txt", "old.bmp", "old1.bmp", "old_.bmq", "older.cam", "old.ca", "notes"}) {
+        before[kept] = "kept " + kept;
+        after[kept] = "kept " + kept;
+    }
+    RecordingSaveView view(makeTrack("old", before));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(contentsOf("new"), after);
+    EXPECT_FALSE(std::filesystem::exists(parent() + "old"));
+    EXPECT_EQ(view.calls(), savedCalls("new", renameReport("old", "new")));
+}
+
+TEST_F(SaveTrack, SourcesAndTheDescriptionFileAreFoundInAnyLetterCase) {
+    RecordingSaveView view(makeTrack(
+        "old",
+        {{"OLD.CAM", "cam"}, {"Old.Inf", "previous"}, {"OLDa.BMP", "page"}, {"OLD.W -", "w"}}));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    // Targets are the names built, whatever the case of the source; the file read is the one
+    // written, so no second description file appears beside it.
+    EXPECT_EQ(
+        contentsOf("new"),
+        (Files{
+            {"new.cam", "cam"}, {"new.inf", writtenMark}, {"newa.bmp", "page"}, {"new.w -", "w"}}));
+    EXPECT_EQ(view.calls(), savedCalls("new", renameReport("old", "new")));
+}
+
+struct SourceChoice {
+    std::string label;
+    std::vector<std::string> present;
+    std::vector<std::string> afterwards;
+    // A folder beside them, which is never a source.
+    std::string folder;
+};
+
+void PrintTo(const SourceChoice& item, std::ostream* out) {
+    *out << item.label;
+}
+
+class SaveTrackSourceChoice : public SaveTrack,
+                              public ::testing::WithParamInterface<SourceChoice> {};
+
+TEST_P(SaveTrackSourceChoice, ExactNameWinsElseFirstInByteOrder) {
+    Files before;
+    for (const auto& name : GetParam().present) {
+        before[name] = name;
+    }
+    RecordingSaveView view(makeTrack("old", before));
+    Files expected = {{"new.inf", writtenMark}};
+    if (!GetParam().folder.empty()) {
+        makeFolder(parent() + "old/" + GetParam().folder);
+        expected[GetParam().folder + "/"] = "";
+    }
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    for (std::size_t i = 0; i < GetParam().present.size(); ++i) {
+        expected[GetParam().afterwards[i]] = GetParam().present[i];
+    }
+    EXPECT_EQ(contentsOf("new"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTrackSourceChoice,
+    ::testing::Values(SourceChoice{"ExactWins", {"OLD.CAM", "old.cam"}, {"OLD.CAM", "new.cam"}, ""},
+                      SourceChoice{
+                          "FirstInByteOrder", {"OLD.CAM", "Old.cam"}, {"new.cam", "Old.cam"}, ""},
+                      SourceChoice{"FolderIsNoSource", {"Old.cam"}, {"new.cam"}, "OLD.CAM"}),
+    [](const auto& test) { return test.param.label; });
+
+TEST_F(SaveTrack, ChangeOfLetterCaseAloneRenames) {
+    RecordingSaveView view(makeTrack(
+        "old",
+        {{"old.inf", "previous"}, {"old.cam", "cam"}, {"Old.fan", "fan"}, {"olda.bmp", "a"}}));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "OLD"), SaveOutcome::Saved);
+
+    EXPECT_EQ(snapshotTree(parent()), (Files{{"OLD/", ""},
+                                             {"OLD/OLD.inf", written()},
+                                             {"OLD/OLD.cam", "cam"},
+                                             {"OLD/OLD.fan", "fan"},
+                                             {"OLD/OLDa.bmp", "a"}}));
+    EXPECT_EQ(view.calls(), savedCalls("OLD", renameReport("old", "OLD")));
+}
+
+TEST_F(SaveTrack, SecondSaveWithTheBoxUnchangedWritesAndRenamesNothing) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}}));
+    ASSERT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    view.forgetCalls();
+    state.infEntries.push_back({"FOGCOLOR", "1,2,3", ""});
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(snapshotTree(parent()),
+              (Files{{"new/", ""}, {"new/new.inf", written()}, {"new/new.cam", "cam"}}));
+    EXPECT_EQ(view.calls(), savedCalls("new", "Saved " + parent() + "new/new.inf"));
+}
+
+TEST_F(SaveTrack, BoxEqualToTheCurrentNameSavesTheFileFoundAndPointsTheBrowserAtTheTrack) {
+    RecordingSaveView view(makeTrack("old", {{"OLD.INF", "previous"}, {"old.cam", "cam"}}));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "old"), SaveOutcome::Saved);
+
+    EXPECT_EQ(snapshotTree(parent()),
+              (Files{{"old/", ""}, {"old/OLD.INF", written()}, {"old/old.cam", "cam"}}));
+    EXPECT_EQ(view.calls(), savedCalls("old", "Saved " + parent() + "old/OLD.INF"));
+}
+
+TEST_F(SaveTrack, LongestNameThatEveryFileCanTakeIsAccepted) {
+    const std::string name(fs.maxNameLength(parent()) - longestTrackFileSuffix(), 'n');
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"oldz.bmq", "z"}}));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved);
+
+    EXPECT_EQ(contentsOf(name), (Files{{name + ".inf", writtenMark}, {name + "z.bmq", "z"}}));
+}
+
+struct Collision {
+    std::string label;
+    Files before;
+    Files after;
+    std::string savedFile;
+};
+
+void PrintTo(const Collision& item, std::ostream* out) {
+    *out << item.label;
+}
+
+class SaveTrackCollision : public SaveTrack, public ::testing::WithParamInterface<Collision> {};
+
+// A rename never replaces: both files keep their bytes and the other renames go on.
+TEST_P(SaveTrackCollision, TakenTargetLeavesBothFilesAlone) {
+    RecordingSaveView view(makeTrack("old", GetParam().before));
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(contentsOf("new"), GetParam().after);
+    const std::string report = "Saved " + parent() + "new/" + GetParam().savedFile +
+                               "\rRenamed folder old to new\rRenamed files under new";
+    EXPECT_EQ(view.calls().back(), "report " + report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTrackCollision,
+    ::testing::Values(
+        Collision{"TargetExactly",
+                  {{"old.inf", "i"}, {"old.cam", "A"}, {"new.cam", "B"}, {"old.fan", "C"}},
+                  {{"new.inf", writtenMark}, {"old.cam", "A"}, {"new.cam", "B"}, {"new.fan", "C"}},
+                  "new.inf"},
+        Collision{"TargetInAnotherCase",
+                  {{"old.inf", "i"}, {"old.cam", "A"}, {"NEW.CAM", "B"}, {"oldq.bmp", "C"}},
+                  {{"new.inf", writtenMark}, {"old.cam", "A"}, {"NEW.CAM", "B"}, {"newq.bmp", "C"}},
+                  "new.inf"},
+        Collision{"TexturePageInAnotherCase",
+                  {{"old.inf", "i"}, {"olda.bmp", "A"}, {"NEWA.bmp", "B"}},
+                  {{"new.inf", writtenMark}, {"olda.bmp", "A"}, {"NEWA.bmp", "B"}},
+                  "new.inf"},
+        // The report names the description file where it really is.
+        Collision{"DescriptionFile",
+                  {{"old.inf", "i"}, {"New.Inf", "B"}, {"old.cam", "C"}},
+                  {{"old.inf", writtenMark}, {"New.Inf", "B"}, {"new.cam", "C"}},
+                  "old.inf"}),
+    [](const auto& test) { return test.param.label; });
+
+struct BadName {
+    std::string label;
+    std::string name;
+    std::string reason;
+};
+
+void PrintTo(const BadName& item, std::ostream* out) {
+    *out << item.label;
+}
+
+class SaveTrackBadName : public SaveTrack, public ::testing::WithParamInterface<BadName> {};
+
+TEST_P(SaveTrackBadName, RefusedBeforeAnythingIsWrittenOrRenamed) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}}));
+    makeTrack("Taken", {});
+    writeBytes(parent() + "notes.txt", "notes");
+    const auto before = snapshotTree(parent());
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), GetParam().name), SaveOutcome::Refused);
+
+    EXPECT_EQ(snapshotTree(parent()), before);
+    // No fillFields: the Folder box keeps what was typed.
+    ASSERT_EQ(view.calls().size(), 2U);
+    EXPECT_EQ(view.calls()[0], "read selected");
+    EXPECT_EQ(view.calls()[1].rfind("refusal ", 0), 0U) << view.calls()[1];
+    EXPECT_NE(view.calls()[1].find(GetParam().reason), std::string::npos) << view.calls()[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTrackBadName,
+    ::testing::Values(BadName{"Empty", "", "empty"}, BadName{"BlanksOnly", "   ", "only blanks"},
+                      BadName{"Slash", "a/b", "may not hold"},
+                      BadName{"Backslash", "a\\b", "may not hold"},
+                      BadName{"Nul", std::string("a\0b", 3), "may not hold"},
+                      BadName{"Dot", ".", "taken by the file system"},
+                      BadName{"DotDot", "..", "taken by the file system"},
+                      BadName{"TooLong", std::string(300, 'n'), "too long"},
+                      // The folder could take it, but not its texture pages.
+                      BadName{"TooLongForTheFiles", std::string(252, 'n'), "too long"},
+                      BadName{"FolderExactly", "Taken", "Taken is already taken"},
+                      BadName{"FolderInAnotherCase", "TAKEN", "Taken is already taken"},
+                      BadName{"FileInAnotherCase", "Notes.TXT", "notes.txt is already taken"}),
+    [](const auto& test) { return test.param.label; });
+
+} // namespace
+} // namespace trackloom::testing
