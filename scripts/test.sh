@@ -1,6 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the sanitizer build.
+# Builds everything and runs every test: the normal build, a short fuzz run of each fuzz target,
+# and the whole suite once more under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
+
 bash scripts/build.sh default
+bash scripts/build.sh asan
+bash scripts/build.sh fuzz
+
+for target in roundtrip table; do
+    work="$(mktemp -d)"
+    echo "Fuzzing ${target} for ${fuzz_seconds} s"
+    build/fuzz/fuzz/${target}_fuzz -max_total_time="$fuzz_seconds" -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix="$work/" "$work" "fuzz/corpus/$target" \
+        2> "$work/log" || { tail -40 "$work/log"; exit 1; }
+    grep -E 'stat::number_of_executed_units' "$work/log"
+    rm -rf "$work"
+done
+
+ctest --preset asan
 ctest --preset default

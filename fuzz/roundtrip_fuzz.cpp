@@ -1,0 +1,37 @@
+// Any bytes read as a description file, written out and read back, give the same entries, and
+// writing those again gives the same bytes.
+#include "fuzz_check.h"
+#include "inf_writer.h"
+#include "track_reader.h"
+#include "track_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+trackloom::TrackState readBytes(std::string_view bytes) {
+    trackloom::TrackState state;
+    for (auto& line : trackloom::splitLines(bytes)) {
+        state.infLines.push_back(std::move(line));
+    }
+    state.buildEntries();
+    return state;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const trackloom::TrackState first = readBytes(bytes);
+    for (const auto& entry : first.infEntries) {
+        FUZZ_CHECK(!entry.label.empty());
+        FUZZ_CHECK(entry.comment.empty() || entry.comment.front() == ';');
+    }
+    const std::string written = trackloom::formatInf(first.infEntries);
+    const trackloom::TrackState second = readBytes(written);
+    FUZZ_CHECK(second.infEntries == first.infEntries);
+    FUZZ_CHECK(trackloom::formatInf(second.infEntries) == written);
+    return 0;
+}
