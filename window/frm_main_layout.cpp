@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeView>
+#include <algorithm>
 
 namespace trackloom {
 
@@ -25,6 +26,8 @@ namespace {
 constexpr int clientWidth = 9375;
 constexpr int clientHeight = 6735;
 constexpr int largeStep = 5;
+constexpr int pageHeight = 5655;
+constexpr int pageMargin = 60;
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& area) {
@@ -95,11 +98,14 @@ void frmMain::addBracket(QWidget* page, int firstLine, int left, int right, int 
     new GreenLine(name(2), QRect(x2, y1, lineWidth, y2 - y1 + lineWidth), page);
 }
 
+// A help text wider than its place in the chosen font may grow down to the page's bottom edge.
 void frmMain::addHelpText(QWidget* page, const QString& name, const QString& text,
                           const QRect& area) {
     QLabel* help = addLabel(page, name, text, area);
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int room = px(pageHeight) - px(pageMargin) - area.top();
+    help->resize(area.width(), std::clamp(help->heightForWidth(area.width()), area.height(), room));
 }
 
 void frmMain::buildWindow() {
@@ -109,6 +115,12 @@ void frmMain::buildWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(px(clientWidth), px(clientHeight));
+    // The layout in twips was made for a narrow 8-point sans font; wider ones clip the captions.
+    QFont narrow = font();
+    narrow.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                        QStringLiteral("Nimbus Sans"), narrow.family()});
+    narrow.setPointSize(8);
+    setFont(narrow);
 
     Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Select track to edit -"),
                       twipRect(120, 120, 2535, 255));
@@ -122,7 +134,7 @@ void frmMain::buildWindow() {
     optFramesGroup->setExclusive(true);
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("frames"));
-    pages->setGeometry(twipRect(2880, 480, 6375, 5655));
+    pages->setGeometry(twipRect(2880, 480, 6375, pageHeight));
     for (int i = 0; i < pageCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         QPushButton* button =
