@@ -48,6 +48,8 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives)
     moveListToNearestFolder(QDir::cleanPath(QDir::currentPath()));
     readDrives();
     resize(twipsToPixels(defaultWidthTwips), twipsToPixels(defaultHeightTwips));
+    // A hidden widget gets its resize event only when shown; the parts fit from the start.
+    layOutParts();
 }
 
 QString folderBox::Drive() const {
@@ -101,6 +103,10 @@ void folderBox::Refresh() {
 
 void folderBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layOutParts();
+}
+
+void folderBox::layOutParts() {
     objDir->resize(width(), objDir->height());
     objDrive->resize(width(), objDrive->height());
     objDir->resize(width(), std::max(0, height() - twipsToPixels(listTopTwips)));

@@ -52,6 +52,7 @@ class folderBox : public QWidget {
     void showDrive(const QString& drive);
     void pick(const QString& folder);
     void chooseDrive(int index);
+    void layOutParts();
     int twipsToPixels(int twips) const;
 
     Dialogs& messageBoxes;

@@ -1,0 +1,171 @@
+// Picks by the user: every click or keyboard move of the highlight stores the folder and raises
+// pathChange once; opening a folder moves the list without a further pick.
+#include "folder_box_fixture.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+TEST_F(FolderBoxTest, ClickOnSubFolderPicksItWithoutMovingTheList) {
+    const QString track = makeFolder("track");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+    QString seenInHandler;
+    QObject::connect(box.get(), &trackloom::folderBox::pathChange,
+                     [&] { seenInHandler = box->selectedItem; });
+
+    clickEntry(track);
+
+    EXPECT_EQ(picks.count(), 1);
+    EXPECT_EQ(seenInHandler, track);
+    EXPECT_EQ(box->selectedItem, track);
+    EXPECT_EQ(highlighted(), track);
+    EXPECT_EQ(box->Path(), tree);
+}
+
+TEST_F(FolderBoxTest, ClickOnThePickedEntryPicksItAgain) {
+    const QString track = makeFolder("track");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    clickEntry(track);
+    clickEntry(track);
+
+    EXPECT_EQ(picks.count(), 2);
+    EXPECT_EQ(box->selectedItem, track);
+}
+
+TEST_F(FolderBoxTest, ClickOnTheCurrentFolderOrOneAboveItPicksWithoutMoving) {
+    makeFolder("track");
+    box->setPath(tree + "/track");
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    clickEntry(tree + "/track");
+    EXPECT_EQ(box->selectedItem, tree + "/track");
+    clickEntry(tree);
+    EXPECT_EQ(box->selectedItem, tree);
+    clickEntry("/");
+    EXPECT_EQ(box->selectedItem, "/");
+
+    EXPECT_EQ(picks.count(), 3);
+    EXPECT_EQ(box->Path(), tree + "/track");
+    EXPECT_EQ(highlighted(), "/");
+}
+
+TEST_F(FolderBoxTest, RightClickNeitherHighlightsNorPicks) {
+    const QString track = makeFolder("track");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    const QListWidgetItem* item = box->objDir->findItems(track, Qt::MatchExactly).first();
+    QTest::mouseClick(box->objDir->viewport(), Qt::RightButton, {},
+                      box->objDir->visualItemRect(item).center());
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(highlighted(), tree);
+}
+
+TEST_F(FolderBoxTest, EveryKeyboardMoveOfTheHighlightPicksOnce) {
+    const QString first = makeFolder("a");
+    const QString second = makeFolder("b");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(picks.count(), 1);
+    EXPECT_EQ(box->selectedItem, first);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(picks.count(), 2);
+    EXPECT_EQ(box->selectedItem, second);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(picks.count(), 3);
+    EXPECT_EQ(box->selectedItem, first);
+    EXPECT_EQ(highlighted(), first);
+    EXPECT_EQ(box->Path(), tree);
+}
+
+TEST_F(FolderBoxTest, KeyThatCannotMoveTheHighlightPicksNothing) {
+    const QString last = makeFolder("only");
+    box->setPath(tree);
+    pressKey(Qt::Key_End);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    pressKey(Qt::Key_Down);
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(highlighted(), last);
+}
+
+TEST_F(FolderBoxTest, DoubleClickOpensTheFolderAfterASinglePick) {
+    const QString track = makeFolder("track");
+    makeFolder("track/inner");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    doubleClickEntry(track);
+
+    EXPECT_EQ(picks.count(), 1);
+    EXPECT_EQ(box->selectedItem, track);
+    EXPECT_EQ(box->Path(), track);
+    EXPECT_EQ(highlighted(), track);
+    EXPECT_EQ(subFolderEntries(), QStringList{track + "/inner"});
+}
+
+TEST_F(FolderBoxTest, DoubleClickOnAFolderAboveMovesUpToIt) {
+    makeFolder("track");
+    box->setPath(tree + "/track");
+
+    doubleClickEntry(tree);
+
+    EXPECT_EQ(box->Path(), tree);
+    EXPECT_EQ(highlighted(), tree);
+}
+
+TEST_F(FolderBoxTest, EnterOpensTheHighlightedFolderWithoutAPick) {
+    const QString track = makeFolder("track");
+    box->setPath(tree);
+    pressKey(Qt::Key_Down);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    pressKey(Qt::Key_Return);
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(box->Path(), track);
+    EXPECT_EQ(highlighted(), track);
+}
+
+TEST_F(FolderBoxTest, HostMayMoveTheListFromItsPickHandler) {
+    const QString track = makeFolder("track");
+    makeFolder("track/inner");
+    box->setPath(tree);
+    QObject::connect(box.get(), &trackloom::folderBox::pathChange,
+                     [&] { box->setPath(box->selectedItem); });
+
+    clickEntry(track);
+    EXPECT_EQ(box->Path(), track);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(box->Path(), track + "/inner");
+}
+
+TEST_F(FolderBoxTest, WritesFromCodeRaiseNothingAndKeepSelectedItem) {
+    const QString track = makeFolder("track");
+    box->selectedItem = "kept";
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+    QSignalSpy driveErrors(box.get(), &trackloom::folderBox::driveError);
+    QSignalSpy folderErrors(box.get(), &trackloom::folderBox::folderError);
+
+    box->setPath(track);
+    box->setDrive(otherDrive);
+    box->setPath(otherDrive + "/maps");
+    box->setDrive("/");
+    box->Refresh();
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(driveErrors.count(), 0);
+    EXPECT_EQ(folderErrors.count(), 0);
+    EXPECT_EQ(box->selectedItem, "kept");
+}
+
+} // namespace
