@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace trackloom {
+
+// Records every box the window shows and answers from a script given by the test.
+class ScriptedDialogs : public Dialogs {
+  public:
+    struct Message {
+        QString text;
+        Icon icon;
+    };
+
+    std::vector<Message> messages;
+    std::deque<std::optional<QColor>> colourAnswers;
+    int colourDialogs = 0;
+
+    void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
+        messages.push_back({text, icon});
+    }
+    bool retryCancel(QWidget* /*parent*/, const QString& text) override {
+        messages.push_back({text, Icon::Critical});
+        return false;
+    }
+    std::optional<QString> prompt(QWidget* /*parent*/, const QString& /*text*/,
+                                  const QString& /*defaultAnswer*/) override {
+        return std::nullopt;
+    }
+    std::optional<QColor> chooseColor(QWidget* /*parent*/) override {
+        ++colourDialogs;
+        if (colourAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = colourAnswers.front();
+        colourAnswers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace trackloom

@@ -1,0 +1,45 @@
+#pragma once
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include "frm_main.h"
+#include "memory_settings_store.h"
+#include "scripted_dialogs.h"
+#include "switchable_file_system.h"
+#include "track_state.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trackloom {
+
+// A shown main window over its own state, fakes and a temporary folder of tracks.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+
+    // root/<name>/<name>.inf holding the given bytes; returns the track folder.
+    QString makeTrack(const QString& name, const QByteArray& inf);
+    QString makeFolder(const QString& name);
+    // What a pick in the browser does: the folder becomes the selected one and is read.
+    void pick(const QString& folder);
+    // Reads a track holding just the given lines (CR LF after each).
+    void pickTrackWith(const QByteArray& lines);
+
+    QWidget* widget(const char* name) const;
+    std::string value(std::string_view label) const { return state.getValue(label); }
+
+    QTemporaryDir root;
+    TrackState state;
+    SwitchableFileSystem fileSystem;
+    ScriptedDialogs dialogs;
+    MemorySettingsStore settings;
+    std::unique_ptr<frmMain> window;
+
+  private:
+    int tracksMade_ = 0;
+};
+
+} // namespace trackloom
