@@ -1,5 +1,7 @@
 #include "inf_entry.h"
 
+#include <algorithm>
+
 namespace trackloom {
 
 namespace {
@@ -32,8 +34,10 @@ infEntry parseLine(std::string_view line) {
         return entry;
     }
     // Whichever of the first blank and the first tab comes first separates label from value.
-    const auto separator = trimmed.find_first_of(" \t");
-    if (separator == std::string_view::npos) {
+    const auto separator = static_cast<std::size_t>(
+        std::find_if(trimmed.begin(), trimmed.end(), [](char c) { return c == ' ' || c == '\t'; }) -
+        trimmed.begin());
+    if (separator == trimmed.size()) {
         entry.label = trimmed;
         return entry;
     }

@@ -5,24 +5,6 @@
 
 namespace trackloom {
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const auto end = bytes.find('\r', start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (start < bytes.size() && bytes[start] == '\n') {
-            ++start;
-        }
-    }
-    return lines;
-}
-
 std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path) {
     const std::string folder = parentPath(path);
     const std::string wanted = folderName(path);
@@ -62,12 +44,11 @@ LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
         return LoadOutcome::NoDescriptionFile;
     }
     state.loading = true;
-    state.infLines.assign(2, std::string());
     view.enableEditing(true);
     std::string bytes;
     if (const FsStatus status = fs.readFile(*found, bytes); !status.ok) {
         // Nothing of the previous track may stay behind where this one should be.
-        state.infLines.assign(1, std::string());
+        state.infLines = RawLines();
         state.infEntries.clear();
         view.readFailed(*found, status.reason);
         view.clearFields();
@@ -75,11 +56,7 @@ LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
         state.loading = false;
         return LoadOutcome::ReadFailed;
     }
-    state.infLines.assign(1, std::string());
-    auto lines = splitLines(bytes);
-    bytes = std::string();
-    state.infLines.reserve(lines.size() + 1);
-    std::move(lines.begin(), lines.end(), std::back_inserter(state.infLines));
+    state.infLines = RawLines::fromBytes(std::move(bytes));
     state.buildEntries();
     view.fillFields();
     state.loading = false;

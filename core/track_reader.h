@@ -21,9 +21,6 @@ class TrackView {
     virtual void readFailed(const std::string& path, const std::string& reason) = 0;
 };
 
-// A line ends at CR or CR LF; a lone LF is an ordinary character; the last line needs no end.
-std::vector<std::string> splitLines(std::string_view bytes);
-
 // The ordinary, non-hidden file of the path's folder whose name equals the path's last
 // component without regard to case: the exact name when present, else the first in byte order.
 std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path);

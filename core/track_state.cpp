@@ -16,8 +16,9 @@ auto exactLabel(std::string_view label) {
 
 void TrackState::buildEntries() {
     infEntries.clear();
-    for (const auto& line : infLines) {
-        infEntry entry = parseLine(line);
+    infEntries.reserve(infLines.size());
+    for (std::size_t position = 0; position < infLines.size(); ++position) {
+        infEntry entry = parseLine(infLines[position]);
         if (!entry.label.empty()) {
             infEntries.push_back(std::move(entry));
         }

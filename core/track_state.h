@@ -2,6 +2,7 @@
 
 #include "attribute_list.h"
 #include "inf_entry.h"
+#include "raw_lines.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,7 @@ namespace trackloom {
 class TrackState {
   public:
     std::vector<infEntry> infEntries;
-    // Position 0 holds an empty text that is not from the file; file line k is at position k.
-    std::vector<std::string> infLines{std::string()};
+    RawLines infLines;
     bool loading = false;
 
     void setAttributeList(AttributeList* list) { list_ = list; }

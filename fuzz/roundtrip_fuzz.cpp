@@ -2,7 +2,6 @@
 // writing those again gives the same bytes.
 #include "fuzz_check.h"
 #include "inf_writer.h"
-#include "track_reader.h"
 #include "track_state.h"
 
 #include <cstddef>
@@ -13,9 +12,7 @@ namespace {
 
 trackloom::TrackState readBytes(std::string_view bytes) {
     trackloom::TrackState state;
-    for (auto& line : trackloom::splitLines(bytes)) {
-        state.infLines.push_back(std::move(line));
-    }
+    state.infLines = trackloom::RawLines::fromBytes(std::string(bytes));
     state.buildEntries();
     return state;
 }

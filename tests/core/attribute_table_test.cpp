@@ -38,8 +38,10 @@ class RecordingList : public AttributeList {
 class AttributeTableTest : public ::testing::Test {
   protected:
     void load(std::vector<std::string> lines) {
-        state.infLines = {""};
-        state.infLines.insert(state.infLines.end(), lines.begin(), lines.end());
+        state.infLines = RawLines();
+        for (const auto& line : lines) {
+            state.infLines.push_back(line);
+        }
         state.buildEntries();
         state.setAttributeList(&list);
     }
@@ -171,7 +173,6 @@ TEST(AttributeTableInvariantTest, RowsEqualTableAfterRandomOperations) {
     for (int round = 0; round < 50; ++round) {
         TrackState state;
         MemoryAttributeList list;
-        state.infLines = {""};
         for (int line = 0; line < 8; ++line) {
             state.infLines.push_back(pick(words) + " " + std::to_string(line));
         }

@@ -1,3 +1,4 @@
+#include "line_texts.h"
 #include "paths.h"
 #include "posix_file_system.h"
 #include "temp_folder.h"
@@ -10,6 +11,7 @@
 namespace trackloom {
 namespace {
 
+using testing::lineTexts;
 using testing::makeFolder;
 using testing::TempFolder;
 using testing::writeBytes;
@@ -24,7 +26,9 @@ struct SplitCase {
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, EndsLinesAtCarriageReturns) {
-    EXPECT_EQ(splitLines(GetParam().bytes), GetParam().lines);
+    Lines expected{""};
+    expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+    EXPECT_EQ(lineTexts(RawLines::fromBytes(GetParam().bytes)), expected);
 }
 
 const SplitCase splitCases[] = {
@@ -106,7 +110,8 @@ TEST_F(LoadTrackTest, ReadsLinesBuildsTheTableAndFillsThePages) {
     makeFolder(track);
     writeBytes(track + "/dune.inf", "; header\r\nNAME 'Dune'\r\n\r\nFARCLIP 9000 ; far");
     EXPECT_EQ(loadTrack(state, fs, view, track), LoadOutcome::Loaded);
-    EXPECT_EQ(state.infLines, (Lines{"", "; header", "NAME 'Dune'", "", "FARCLIP 9000 ; far"}));
+    EXPECT_EQ(lineTexts(state.infLines),
+              (Lines{"", "; header", "NAME 'Dune'", "", "FARCLIP 9000 ; far"}));
     EXPECT_EQ(state.infEntries,
               (std::vector<infEntry>{{"NAME", "'Dune'", ""}, {"FARCLIP", "9000", "; far"}}));
     EXPECT_EQ(view.calls, (Lines{"enable", "fill 2 loading"}));
@@ -119,17 +124,17 @@ TEST_F(LoadTrackTest, EmptyFileGivesOnlyTheLeadingEmptyLineAndAnEmptyTable) {
     writeBytes(track + "/Empty.inf", "");
     state.infEntries = {{"OLD", "1", ""}};
     EXPECT_EQ(loadTrack(state, fs, view, track), LoadOutcome::Loaded);
-    EXPECT_EQ(state.infLines, (Lines{""}));
+    EXPECT_EQ(lineTexts(state.infLines), (Lines{""}));
     EXPECT_TRUE(state.infEntries.empty());
     EXPECT_EQ(view.calls, (Lines{"enable", "fill 0 loading"}));
 }
 
 TEST_F(LoadTrackTest, FolderWithoutDescriptionFileEmptiesPagesAndKeepsTheTable) {
     state.infEntries = {{"OLD", "1", ""}};
-    state.infLines = {"", "OLD 1"};
+    state.infLines.push_back("OLD 1");
     EXPECT_EQ(loadTrack(state, fs, view, temp.path()), LoadOutcome::NoDescriptionFile);
     EXPECT_EQ(view.calls, (Lines{"clear", "disable"}));
-    EXPECT_EQ(state.infLines, (Lines{"", "OLD 1"}));
+    EXPECT_EQ(lineTexts(state.infLines), (Lines{"", "OLD 1"}));
     EXPECT_EQ(state.infEntries.size(), 1u);
 }
 
@@ -154,7 +159,7 @@ TEST_F(LoadTrackTest, ReadFailureIsReportedAndLeavesNothingOfThePreviousTrack) {
     EXPECT_EQ(view.calls, (Lines{"enable", "failed /tracks/Dune/Dune.inf: Input/output error",
                                  "clear", "disable"}));
     EXPECT_TRUE(state.infEntries.empty());
-    EXPECT_EQ(state.infLines, (Lines{""}));
+    EXPECT_EQ(lineTexts(state.infLines), (Lines{""}));
     EXPECT_FALSE(state.loading);
 }
 

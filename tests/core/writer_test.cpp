@@ -73,7 +73,6 @@ TEST(WriterTest, WrittenEntriesReadBackUnchanged) {
         std::string("aZ9;'\" \t\x01\x1f\x7f\x80\xff", 15) + std::string(1, '\0');
     for (int round = 0; round < 300; ++round) {
         TrackState state;
-        state.infLines = {""};
         for (int line = 0; line < 20; ++line) {
             std::string text;
             const auto length = random() % 70;
@@ -85,10 +84,7 @@ TEST(WriterTest, WrittenEntriesReadBackUnchanged) {
         state.buildEntries();
         const std::string written = formatInf(state.infEntries);
         TrackState readBack;
-        readBack.infLines = {""};
-        for (auto& line : splitLines(written)) {
-            readBack.infLines.push_back(line);
-        }
+        readBack.infLines = RawLines::fromBytes(written);
         readBack.buildEntries();
         ASSERT_EQ(readBack.infEntries, state.infEntries) << "round " << round;
         ASSERT_EQ(formatInf(readBack.infEntries), written) << "round " << round;
