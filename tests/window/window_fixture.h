@@ -3,13 +3,23 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include "attribute_list_model.h"
+#include "colour_swatch.h"
+#include "folder_box.h"
 #include "frm_main.h"
 #include "memory_settings_store.h"
 #include "scripted_dialogs.h"
 #include "switchable_file_system.h"
 #include "track_state.h"
 
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 
