@@ -1,5 +1,6 @@
 #include "drives.h"
 
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -8,7 +9,10 @@ namespace trackloom {
 QStringList mountedDrives() {
     QStringList roots{QStringLiteral("/")};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
+        // Containers mount single files too (/etc/hosts); only folders can be browsed.
+        const bool browsable =
+            volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir();
+        if (browsable && !roots.contains(volume.rootPath())) {
             roots.append(volume.rootPath());
         }
     }

@@ -67,6 +67,37 @@ TEST_F(FolderBoxTest, RightClickNeitherHighlightsNorPicks) {
     EXPECT_EQ(highlighted(), tree);
 }
 
+TEST_F(FolderBoxTest, ClickBelowTheLastEntryNeitherPicksNorDropsTheHighlight) {
+    makeFolder("track");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    QTest::mouseClick(box->objDir->viewport(), Qt::LeftButton, {},
+                      QPoint(10, box->objDir->viewport()->height() - 2));
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(highlighted(), tree);
+}
+
+TEST_F(FolderBoxTest, DraggingTheHighlightPicksEachEntryItReaches) {
+    const QString first = makeFolder("a");
+    const QString second = makeFolder("b");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+    const auto centreOf = [&](const QString& path) {
+        return box->objDir->visualItemRect(box->objDir->findItems(path, Qt::MatchExactly).first())
+            .center();
+    };
+
+    QTest::mousePress(box->objDir->viewport(), Qt::LeftButton, {}, centreOf(first));
+    QTest::mouseMove(box->objDir->viewport(), centreOf(second));
+    QTest::mouseRelease(box->objDir->viewport(), Qt::LeftButton, {}, centreOf(second));
+
+    EXPECT_EQ(picks.count(), 2);
+    EXPECT_EQ(box->selectedItem, second);
+    EXPECT_EQ(highlighted(), second);
+}
+
 TEST_F(FolderBoxTest, EveryKeyboardMoveOfTheHighlightPicksOnce) {
     const QString first = makeFolder("a");
     const QString second = makeFolder("b");
