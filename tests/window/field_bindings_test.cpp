@@ -1,0 +1,248 @@
+#include "inf_entry.h"
+#include "window_fixture.h"
+
+namespace trackloom {
+namespace {
+
+using BindingsTest = WindowTest;
+
+// The entries a file's lines give, built apart from the window.
+std::vector<infEntry> entriesOf(const QByteArray& lines) {
+    TrackState separate;
+    for (const QByteArray& line : lines.split('\n')) {
+        separate.infLines.push_back(line.chopped(line.endsWith('\r') ? 1 : 0).toStdString());
+    }
+    separate.buildEntries();
+    return separate.infEntries;
+}
+
+void typeAtEnd(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, text);
+}
+
+// Qt Test's keyClicks knows keys for ASCII only; other characters come as key events that
+// carry just their text, as an input method sends them.
+void typeCharactersAtEnd(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->end(false);
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+TEST_F(BindingsTest, NameValueShowsAsNameAndAuthor) {
+    struct Case {
+        QByteArray line;
+        QString name;
+        QString author;
+    };
+    const Case cases[] = {
+        {"NAME 'Toy World by Bob'", QStringLiteral("Toy World"), QStringLiteral("Bob")},
+        {"NAME Toy World BY Bob", QStringLiteral("Toy World"), QStringLiteral("Bob")},
+        {"NAME 'Standby'", QStringLiteral("Standby"), QString()},
+        {"NAME ' by Bob'", QString(), QStringLiteral("Bob")},
+        {"name 'Stand by Me by Ann'", QStringLiteral("Stand"), QStringLiteral("Me by Ann")},
+        {"FARCLIP 100", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        pickTrackWith(c.line + "\r\n");
+        EXPECT_EQ(window->txtName->text(), c.name);
+        EXPECT_EQ(window->txtAuthor->text(), c.author);
+        EXPECT_EQ(state.infEntries, entriesOf(c.line));
+    }
+}
+
+TEST_F(BindingsTest, TypingRebuildsTheWholeNameValue) {
+    pickTrackWith("FARCLIP 100\r\n");
+    typeAtEnd(window->txtName, QStringLiteral("T"));
+    // The first keystroke appends NAME at the end of the table and of the list.
+    ASSERT_EQ(state.infEntries.size(), 2u);
+    EXPECT_EQ(state.infEntries[1], (infEntry{"NAME", "'T'", ""}));
+    EXPECT_EQ(window->attributeRows->rows().back(), (AttributeRow{"NAME", "NAME", "'T'"}));
+
+    typeAtEnd(window->txtName, QStringLiteral("oy World"));
+    typeAtEnd(window->txtAuthor, QStringLiteral("   "));
+    EXPECT_EQ(value("name"), "'Toy World'");
+    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("   "));
+
+    window->txtName->selectAll();
+    QTest::keyClick(window->txtName, Qt::Key_Backspace);
+    typeAtEnd(window->txtAuthor, QStringLiteral("Bob"));
+    EXPECT_EQ(value("name"), "' by Bob'");
+
+    window->fillFields();
+    EXPECT_EQ(window->txtName->text(), QString());
+    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("Bob"));
+}
+
+TEST_F(BindingsTest, SlidersShowWholeNumbersInRangeAndLeaveTheTableAlone) {
+    struct Case {
+        QByteArray lines;
+        std::array<int, frmMain::sliderCount> shown;
+    };
+    const Case cases[] = {
+        {"FARCLIP 20001\r\nFOGSTART 6.5e3\r\nWORLDRGBPER 12.5\r\nMODELRGBPER 99.5\r\n"
+         "INSTANCERGBPER 100.4\r\n",
+         {0, 6500, 12, 100, 0}},
+        {"FARCLIP far\r\nFOGSTART 20000\r\nWORLDRGBPER 13.5\r\nMODELRGBPER -0.4\r\n"
+         "INSTANCERGBPER\r\n",
+         {0, 20000, 14, 0, 0}},
+        {"NAME 'No levels'\r\n", {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.toStdString());
+        pickTrackWith(c.lines);
+        for (std::size_t i = 0; i < frmMain::sliderCount; ++i) {
+            EXPECT_EQ(window->editSld[i]->value(), c.shown[i]) << "slider " << i;
+        }
+        EXPECT_EQ(state.infEntries, entriesOf(c.lines));
+    }
+}
+
+TEST_F(BindingsTest, MovingASliderStoresItsWholeValue) {
+    pickTrackWith("FARCLIP 20001\r\nWORLDRGBPER 40\r\n");
+    window->selFrame(2);
+    QSlider* distance = window->editSld[0];
+    distance->setFocus();
+    QTest::keyClick(distance, Qt::Key_Right);
+    EXPECT_EQ(value("farclip"), "1");
+    QTest::keyClick(distance, Qt::Key_PageUp);
+    EXPECT_EQ(value("farclip"), "6");
+
+    window->selFrame(1);
+    QSlider* world = window->editSld[2];
+    world->setFocus();
+    QTest::keyClick(world, Qt::Key_End);
+    EXPECT_EQ(value("worldrgbper"), "100");
+    // New labels are stored upper-case at the end.
+    QSlider* model = window->editSld[3];
+    model->setFocus();
+    QTest::keyClick(model, Qt::Key_PageUp);
+    EXPECT_EQ(state.infEntries.back(), (infEntry{"MODELRGBPER", "5", ""}));
+}
+
+TEST_F(BindingsTest, NumberBoxStoresOnlyNumericText) {
+    pickTrackWith("VERTFOGSTART 12\r\nVERTFOGEND abc\r\n");
+    QLineEdit* start = window->editNumeric[0];
+    QLineEdit* end = window->editNumeric[1];
+    EXPECT_EQ(start->text(), QStringLiteral("12"));
+    EXPECT_EQ(end->text(), QString());
+
+    window->selFrame(2);
+    start->setFocus();
+    start->end(false);
+    QTest::keyClick(start, Qt::Key_Backspace);
+    EXPECT_EQ(value("vertfogstart"), "1");
+    QTest::keyClick(start, Qt::Key_Backspace);
+    EXPECT_EQ(start->text(), QString());
+    EXPECT_EQ(value("vertfogstart"), "1");
+
+    typeAtEnd(end, QStringLiteral("-"));
+    EXPECT_EQ(value("vertfogend"), "abc");
+    typeAtEnd(end, QStringLiteral("5.e1 "));
+    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+    typeAtEnd(end, QStringLiteral("x"));
+    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+}
+
+TEST_F(BindingsTest, FogColourShowsInTheSwatchWhateverItsForm) {
+    const std::pair<QByteArray, QColor> cases[] = {
+        {"FOGCOLOR 10   20   30", QColor(10, 20, 30)},
+        {"FOGCOLOR 300 0 1000", QColor(255, 0, 255)},
+        {"FOGCOLOR dark", QColor(0, 0, 0)},
+        {"FOGCOLOR", QColor(0, 0, 0)},
+        {"NAME 'no fog'", QColor(0, 0, 0)},
+    };
+    for (const auto& [line, colour] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        pickTrackWith("FOGCOLOR 9 9 9\r\n");
+        pickTrackWith(line + "\r\n");
+        EXPECT_EQ(window->picFogColor->colour(), colour);
+        EXPECT_EQ(window->picFogColor->palette().color(QPalette::Window), colour);
+        EXPECT_FALSE(state.loading);
+    }
+}
+
+TEST_F(BindingsTest, ColourDialogStoresThreeComponentsAndCancelChangesNothing) {
+    pickTrackWith("FOGCOLOR 1 2 3\r\n");
+    window->selFrame(2);
+    dialogs.colourAnswers.push_back(std::nullopt);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.colourDialogs, 1);
+    EXPECT_EQ(value("fogcolor"), "1 2 3");
+    EXPECT_EQ(window->picFogColor->colour(), QColor(1, 2, 3));
+
+    dialogs.colourAnswers.push_back(QColor(10, 20, 30));
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(value("fogcolor"), "10 20 30");
+    EXPECT_EQ(window->picFogColor->colour(), QColor(10, 20, 30));
+    EXPECT_EQ(window->attributeRows->rows()[0].value, "10 20 30");
+
+    state.setValue("fogcolor", "0 0 200");
+    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(window->picFogColor->colour(), QColor(0, 0, 200));
+}
+
+TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
+    const QByteArray lines = "; a comment\r\nname 'Toy by Bob' ; who\r\nFARCLIP 20001\r\n"
+                             "WORLDRGBPER 12.5\r\nFOGCOLOR 300 1\r\nVERTFOGSTART x\r\n"
+                             "VERTFOGEND 7\r\nCUSTOM a b c\r\nCUSTOM again\r\n";
+    pickTrackWith(lines);
+    const auto expected = entriesOf(lines);
+    EXPECT_EQ(state.infEntries, expected);
+    const auto& rows = window->attributeRows->rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i], (AttributeRow{expected[i].label, expected[i].label, expected[i].value}));
+    }
+    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(state.infEntries, expected);
+}
+
+TEST_F(BindingsTest, EditOfALowerCaseLabelAppendsAnUpperCaseEntry) {
+    pickTrackWith("farclip 500\r\nNAME 'x'\r\n");
+    EXPECT_EQ(window->editSld[0]->value(), 500);
+    window->selFrame(2);
+    window->editSld[0]->setFocus();
+    QTest::keyClick(window->editSld[0], Qt::Key_Right);
+
+    ASSERT_EQ(state.infEntries.size(), 3u);
+    EXPECT_EQ(state.infEntries[0], (infEntry{"farclip", "500", ""}));
+    EXPECT_EQ(state.infEntries[2], (infEntry{"FARCLIP", "501", ""}));
+    EXPECT_EQ(window->attributeRows->rows()[0].value, "500");
+    EXPECT_EQ(window->attributeRows->rows()[2], (AttributeRow{"FARCLIP", "FARCLIP", "501"}));
+
+    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(window->editSld[0]->value(), 500);
+}
+
+TEST_F(BindingsTest, CodePageBytesRoundTripAndOtherCharactersAreRefused) {
+    pickTrackWith("NAME 'Caf\xe9 \x80uro\x81 by J\xfcrgen'\r\n");
+    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081"));
+    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("J\u00fcrgen"));
+
+    typeAtEnd(window->txtAuthor, QStringLiteral("!"));
+    EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81 by J\xfcrgen!'");
+
+    typeCharactersAtEnd(window->txtName, QStringLiteral("\u03a9\u00c5\u4e2d"));
+    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
+    EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81\xc5 by J\xfcrgen!'");
+
+    typeCharactersAtEnd(window->txtAuthor, QStringLiteral("\u2603"));
+    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("J\u00fcrgen!"));
+}
+
+TEST_F(BindingsTest, FolderBoxShowsTheSelectedFoldersNameAndStoresNothing) {
+    const QString folder = makeTrack(QStringLiteral("Kurve-\u00df"), "NAME 'x'\r\n");
+    pick(folder);
+    EXPECT_EQ(window->txtFolder->text(), QStringLiteral("Kurve-\u00df"));
+    const auto entries = state.infEntries;
+    typeAtEnd(window->txtFolder, QStringLiteral("2"));
+    EXPECT_EQ(state.infEntries, entries);
+}
+
+} // namespace
+} // namespace trackloom
