@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,9 @@ void BM_FolderBoxSetPath(benchmark::State& state) {
         box.setPath(bigFolder);
         QApplication::processEvents();
         benchmark::DoNotOptimize(box.Path());
+    }
+    if (box.objDir->count() < folderCount) {
+        state.SkipWithError("the browser did not list the folders");
     }
     state.SetItemsProcessed(state.iterations() * folderCount);
 }
