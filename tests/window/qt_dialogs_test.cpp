@@ -1,0 +1,118 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace trackloom {
+namespace {
+
+// Answers the next modal dialog of type T from inside its own event loop. Gives up after a
+// bounded wait, closing whatever modal widget is open, so a missing dialog fails the test
+// instead of hanging it.
+template <typename T> class ModalAnswer {
+  public:
+    explicit ModalAnswer(std::function<void(T&)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(10);
+    }
+    bool answered() const { return answered_; }
+
+  private:
+    void poll() {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer_.stop();
+            answered_ = true;
+            answer_(*dialog);
+        } else if (++polls_ > 500) {
+            timer_.stop();
+            if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+        }
+    }
+
+    std::function<void(T&)> answer_;
+    QTimer timer_;
+    int polls_ = 0;
+    bool answered_ = false;
+};
+
+TEST(QtDialogs, MessageBoxIsTitledAndCarriesItsIconAndOkOnly) {
+    QtDialogs dialogs;
+    const std::pair<Dialogs::Icon, QMessageBox::Icon> icons[] = {
+        {Dialogs::Icon::Information, QMessageBox::Information},
+        {Dialogs::Icon::Exclamation, QMessageBox::Warning},
+        {Dialogs::Icon::Critical, QMessageBox::Critical},
+    };
+    for (const auto& [icon, shown] : icons) {
+        ModalAnswer<QMessageBox> answer([shown = shown](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
+            EXPECT_EQ(box.icon(), shown);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+            EXPECT_EQ(box.text(), QStringLiteral("line one\r\nline two"));
+            box.button(QMessageBox::Ok)->click();
+        });
+        dialogs.message(nullptr, QStringLiteral("line one\r\nline two"), icon);
+        EXPECT_TRUE(answer.answered());
+    }
+}
+
+TEST(QtDialogs, RetryCancelBoxTellsWhichButtonWasPressed) {
+    QtDialogs dialogs;
+    for (const auto button : {QMessageBox::Retry, QMessageBox::Cancel}) {
+        ModalAnswer<QMessageBox> answer([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
+            EXPECT_EQ(box.icon(), QMessageBox::Critical);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+            box.button(button)->click();
+        });
+        EXPECT_EQ(dialogs.retryCancel(nullptr, QStringLiteral("Cannot find the folder 'x'")),
+                  button == QMessageBox::Retry);
+        EXPECT_TRUE(answer.answered());
+    }
+}
+
+TEST(QtDialogs, PromptOffersTheDefaultAndTellsOkFromCancel) {
+    QtDialogs dialogs;
+    ModalAnswer<QInputDialog> typed([](QInputDialog& input) {
+        EXPECT_EQ(input.windowTitle(), QStringLiteral("Trackloom"));
+        EXPECT_EQ(input.labelText(), QStringLiteral("New value for FARCLIP?"));
+        EXPECT_EQ(input.textValue(), QStringLiteral("6500"));
+        input.setTextValue(QStringLiteral("7000"));
+        input.accept();
+    });
+    EXPECT_EQ(
+        dialogs.prompt(nullptr, QStringLiteral("New value for FARCLIP?"), QStringLiteral("6500")),
+        QStringLiteral("7000"));
+    EXPECT_TRUE(typed.answered());
+
+    ModalAnswer<QInputDialog> cancelled([](QInputDialog& input) { input.reject(); });
+    EXPECT_EQ(dialogs.prompt(nullptr, QStringLiteral("New label's label?"), QString()),
+              std::nullopt);
+    EXPECT_TRUE(cancelled.answered());
+}
+
+TEST(QtDialogs, ColourDialogReturnsThePickOrNothingOnCancel) {
+    QtDialogs dialogs;
+    ModalAnswer<QColorDialog> picked([](QColorDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trackloom"));
+        EXPECT_TRUE(dialog.testOption(QColorDialog::DontUseNativeDialog));
+        dialog.setCurrentColor(QColor(10, 20, 30));
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.chooseColor(nullptr), QColor(10, 20, 30));
+    EXPECT_TRUE(picked.answered());
+
+    ModalAnswer<QColorDialog> cancelled([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.chooseColor(nullptr), std::nullopt);
+    EXPECT_TRUE(cancelled.answered());
+}
+
+} // namespace
+} // namespace trackloom

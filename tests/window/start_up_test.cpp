@@ -1,0 +1,168 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include "folder_box.h"
+#include "frm_main.h"
+#include "scripted_dialogs.h"
+#include "settings_store.h"
+#include "switchable_file_system.h"
+#include "track_state.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trackloom {
+namespace {
+
+// The real file system, counting the description files it reads.
+class CountingFileSystem : public PosixFileSystem {
+  public:
+    int reads = 0;
+    FsStatus readFile(const std::string& path, std::string& bytes) override {
+        ++reads;
+        return PosixFileSystem::readFile(path, bytes);
+    }
+};
+
+// One run of the program: its own state and window, the settings store shared with other runs.
+struct ProgramRun {
+    ProgramRun(Dialogs& dialogs, SettingsStore& settings)
+        : window(state, fileSystem, dialogs, settings) {
+        window.loadStep();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    TrackState state;
+    CountingFileSystem fileSystem;
+    frmMain window;
+};
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        startFolder = QDir::currentPath();
+        tracks = root.filePath(QStringLiteral("tracks"));
+        harbour = tracks + QStringLiteral("/Harbour");
+        ASSERT_TRUE(QDir().mkpath(harbour));
+        QFile inf(harbour + QStringLiteral("/Harbour.inf"));
+        ASSERT_TRUE(inf.open(QIODevice::WriteOnly));
+        inf.write("NAME 'Harbour Lights by Mira'\r\nFARCLIP 6500\r\n");
+    }
+    void TearDown() override { QDir::setCurrent(startFolder); }
+
+    std::unique_ptr<ProgramRun> start() { return std::make_unique<ProgramRun>(dialogs, settings); }
+
+    static QString remembered() {
+        const QSettings stored(QStringLiteral("Trackloom"), QStringLiteral("Trackloom"));
+        return stored.value(QStringLiteral("Current/Folder")).toString();
+    }
+
+    static void clickFolder(frmMain& window, const QString& folder) {
+        QListWidget* list = window.fbMain->objDir;
+        const auto items = list->findItems(folder, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << folder.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(items.first()).center());
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir config;
+    QString startFolder;
+    QString tracks;
+    QString harbour;
+    ScriptedDialogs dialogs;
+    QtSettingsStore settings;
+};
+
+TEST_F(StartUpTest, FirstRunOpensOnTheCurrentFolderAndLoadsItsTrack) {
+    ASSERT_TRUE(QDir::setCurrent(harbour));
+    auto run = start();
+    frmMain& window = run->window;
+    EXPECT_EQ(window.fbMain->Path(), harbour);
+    EXPECT_EQ(window.fbMain->selectedItem, harbour);
+    EXPECT_EQ(window.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(window.txtFolder->text(), QStringLiteral("Harbour"));
+    EXPECT_TRUE(window.cmdSave->isEnabled());
+    EXPECT_EQ(run->fileSystem.reads, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Picking the folder above it reads no track there; the browser still shows the track.
+    clickFolder(window, tracks);
+    EXPECT_EQ(window.fbMain->selectedItem, tracks);
+    EXPECT_FALSE(window.cmdSave->isEnabled());
+    QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(remembered(), harbour);
+    EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("Trackloom/Trackloom.conf"))));
+}
+
+TEST_F(StartUpTest, TheFolderShownAtCloseIsOpenedAtTheNextStart) {
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    {
+        auto first = start();
+        frmMain& window = first->window;
+        EXPECT_EQ(window.fbMain->Path(), root.path());
+        EXPECT_FALSE(window.cmdSave->isEnabled());
+        window.fbMain->setPath(tracks);
+        clickFolder(window, harbour);
+        EXPECT_EQ(window.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_TRUE(window.cmdSave->isEnabled());
+        // The close box: what is remembered is the folder shown, not the track picked in it.
+        window.close();
+        EXPECT_EQ(remembered(), tracks);
+    }
+    {
+        auto second = start();
+        frmMain& window = second->window;
+        EXPECT_EQ(window.fbMain->Path(), tracks);
+        EXPECT_EQ(window.fbMain->selectedItem, tracks);
+        EXPECT_FALSE(window.cmdSave->isEnabled());
+        EXPECT_TRUE(window.txtName->text().isEmpty());
+
+        // Picking the loaded track again reads it again and drops the edit.
+        clickFolder(window, harbour);
+        QTest::keyClicks(window.txtAuthor, QStringLiteral("x"));
+        EXPECT_EQ(second->state.getValue("name"), "'Harbour Lights by Mirax'");
+        clickFolder(window, harbour);
+        EXPECT_EQ(second->state.getValue("name"), "'Harbour Lights by Mira'");
+        EXPECT_EQ(second->fileSystem.reads, 2);
+
+        window.fbMain->setPath(harbour);
+        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+        EXPECT_EQ(remembered(), harbour);
+    }
+    {
+        auto third = start();
+        EXPECT_EQ(third->window.fbMain->Path(), harbour);
+        EXPECT_EQ(third->window.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_EQ(third->fileSystem.reads, 1);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartUpTest, ARememberedFolderThatIsGoneStartsAsTheFirstRunDid) {
+    const QString gone = root.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    settings.write(QStringLiteral("Current"), QStringLiteral("Folder"), gone);
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    ASSERT_TRUE(QDir::setCurrent(harbour));
+
+    auto run = start();
+    EXPECT_EQ(run->window.fbMain->Path(), harbour);
+    EXPECT_EQ(run->window.fbMain->selectedItem, harbour);
+    EXPECT_EQ(run->window.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace
+} // namespace trackloom
