@@ -3,6 +3,7 @@
 #include "attribute_list_model.h"
 #include "dialogs.h"
 #include "folder_box.h"
+#include "save_binding.h"
 #include "settings_store.h"
 #include "track_state.h"
 
@@ -45,6 +46,7 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
     connectBindings();
+    connectSave(*this);
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::showAbout);
