@@ -1,6 +1,8 @@
 #include "frm_main.h"
 
 #include "attribute_list_model.h"
+#include "attribute_list_mouse.h"
+#include "attribute_menu.h"
 #include "dialogs.h"
 #include "folder_box.h"
 #include "save_binding.h"
@@ -46,6 +48,8 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
     connectBindings();
+    ctxListView = new AttributeMenu(*this);
+    watchAttributeListMouse(*this);
     connectSave(*this);
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);

@@ -17,6 +17,7 @@ class QTreeView;
 namespace trackloom {
 
 class AttributeListModel;
+class AttributeMenu;
 class ColourSwatch;
 class Dialogs;
 class FileSystem;
@@ -73,6 +74,9 @@ class frmMain : public QWidget, public TrackView {
     QPushButton* Command1 = nullptr;
     QTreeView* listviewAttr = nullptr;
     AttributeListModel* attributeRows = nullptr;
+    AttributeMenu* ctxListView = nullptr;
+    // The button of the last press inside listviewAttr: 1 left, 2 right, 4 middle; 0 before any.
+    int lastButton = 0;
 
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdUpdate = nullptr;

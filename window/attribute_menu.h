@@ -1,0 +1,44 @@
+#pragma once
+
+#include "attribute_rows.h"
+
+#include <QMenu>
+#include <optional>
+#include <string>
+
+namespace trackloom {
+
+class frmMain;
+
+// The pop-up menu of the Attributes page. Each entry asks the user for a text and hands it to
+// the attribute table; the table's own row operations then bring the list up to date, so the
+// rows are never changed here.
+class AttributeMenu : public QMenu {
+    Q_OBJECT
+
+  public:
+    explicit AttributeMenu(frmMain& window);
+
+    QAction* editValue = nullptr;
+    QAction* editName = nullptr;
+    QAction* sep1 = nullptr;
+    QAction* newLabel = nullptr;
+    QAction* delLabel = nullptr;
+
+    void editValueClick();
+    void editNameClick();
+    void newLabelClick();
+    void delLabelClick();
+
+  private:
+    // A copy, so that nothing the prompt's own event loop does can leave it dangling.
+    std::optional<AttributeRow> selectedRow() const;
+    // The answer as the description file's bytes; nothing when it is empty or cancelled, or
+    // when it holds a character the file cannot (the user is told so).
+    std::optional<std::string> ask(const QString& question, const QString& defaultAnswer);
+    QAction* addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
+
+    frmMain& window_;
+};
+
+} // namespace trackloom
