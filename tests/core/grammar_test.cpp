@@ -11,6 +11,11 @@ struct LineCase {
     infEntry expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class ParseLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParseLineTest, SplitsIntoLabelValueAndComment) {

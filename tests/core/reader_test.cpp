@@ -23,6 +23,11 @@ struct SplitCase {
     Lines lines;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SplitCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, EndsLinesAtCarriageReturns) {

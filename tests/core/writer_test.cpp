@@ -27,6 +27,11 @@ struct ColumnCase {
     std::string line;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ColumnCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class WriterColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(WriterColumnTest, SetsValueAndCommentOffByTabRuns) {
@@ -70,7 +75,7 @@ TEST(WriterTest, EntriesFollowInTableOrder) {
 TEST(WriterTest, WrittenEntriesReadBackUnchanged) {
     std::mt19937 random(7);
     const std::string alphabet =
-        std::string("aZ9;'\" \t\x01\x1f\x7f\x80\xff", 15) + std::string(1, '\0');
+        std::string("aZ9;'\" \t\x01\x1f\x7f\x80\xff", 13) + std::string(1, '\0');
     for (int round = 0; round < 300; ++round) {
         TrackState state;
         for (int line = 0; line < 20; ++line) {
