@@ -37,8 +37,7 @@ class AttributeListMouse : public QObject {
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            mouseDown(*static_cast<QMouseEvent*>(event));
-            return false;
+            return mouseDown(*static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonRelease:
             mouseUp(*static_cast<QMouseEvent*>(event));
             return false;
@@ -50,11 +49,14 @@ class AttributeListMouse : public QObject {
     }
 
   private:
-    void mouseDown(const QMouseEvent& event) {
+    // A press on the empty part of the list is kept from the view, which would drop the
+    // selected row there: the row stays selected for a double click below the rows.
+    bool mouseDown(const QMouseEvent& event) {
         window_.lastButton = static_cast<int>(event.button());
         pressButton_ = event.button();
         pressPosition_ = event.globalPosition().toPoint();
         pressedRow_ = window_.listviewAttr->indexAt(event.position().toPoint());
+        return !pressedRow_.isValid();
     }
 
     // Any other button makes an item click when it is released over the row it pressed.

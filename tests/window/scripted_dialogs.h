@@ -15,9 +15,16 @@ class ScriptedDialogs : public Dialogs {
         QString text;
         Icon icon;
     };
+    struct Prompt {
+        QString text;
+        QString defaultAnswer;
+    };
 
     std::vector<Message> messages;
     std::deque<std::optional<QColor>> colourAnswers;
+    std::vector<Prompt> prompts;
+    // Nothing stands for Cancel; once the script runs out, every prompt is cancelled.
+    std::deque<std::optional<QString>> promptAnswers;
     int colourDialogs = 0;
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
@@ -27,9 +34,15 @@ class ScriptedDialogs : public Dialogs {
         messages.push_back({text, Icon::Critical});
         return false;
     }
-    std::optional<QString> prompt(QWidget* /*parent*/, const QString& /*text*/,
-                                  const QString& /*defaultAnswer*/) override {
-        return std::nullopt;
+    std::optional<QString> prompt(QWidget* /*parent*/, const QString& text,
+                                  const QString& defaultAnswer) override {
+        prompts.push_back({text, defaultAnswer});
+        if (promptAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = promptAnswers.front();
+        promptAnswers.pop_front();
+        return answer;
     }
     std::optional<QColor> chooseColor(QWidget* /*parent*/) override {
         ++colourDialogs;

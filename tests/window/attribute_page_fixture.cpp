@@ -1,0 +1,116 @@
+#include "attribute_page_fixture.h"
+
+#include "code_page.h"
+
+#include <QApplication>
+
+namespace trackloom {
+
+namespace {
+
+constexpr int menuWaitMs = 2000;
+
+QString shownRow(const AttributeRow& row) {
+    return QStringLiteral("{key %1, text %2, value %3}")
+        .arg(decodeCodePage(row.key), decodeCodePage(row.text), decodeCodePage(row.value));
+}
+
+} // namespace
+
+void AttributePageTest::TearDown() {
+    closeMenu();
+    WindowTest::TearDown();
+}
+
+void AttributePageTest::showTrack(const QByteArray& lines) {
+    pickTrackWith(lines);
+    window->selFrame(3);
+    QApplication::processEvents();
+}
+
+QPoint AttributePageTest::rowPoint(int row) const {
+    const QModelIndex index = window->attributeRows->index(row, AttributeListModel::LabelColumn);
+    window->listviewAttr->scrollTo(index);
+    return window->listviewAttr->visualRect(index).center();
+}
+
+QPoint AttributePageTest::belowRows() const {
+    int top = 0;
+    if (rowCount() > 0) {
+        const QModelIndex last =
+            window->attributeRows->index(rowCount() - 1, AttributeListModel::LabelColumn);
+        window->listviewAttr->scrollTo(last);
+        top = window->listviewAttr->visualRect(last).bottom();
+    }
+    const QPoint below(20, top + 10);
+    EXPECT_LT(below.y(), viewport()->height()) << "the rows fill the whole list";
+    EXPECT_FALSE(window->listviewAttr->indexAt(below).isValid());
+    return below;
+}
+
+void AttributePageTest::click(Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(viewport(), button, Qt::NoModifier, at);
+}
+
+void AttributePageTest::doubleClick(QPoint at) {
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QMenu* AttributePageTest::openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* AttributePageTest::waitForMenu() {
+    return QTest::qWaitFor([] { return openMenu() != nullptr; }, menuWaitMs) ? openMenu() : nullptr;
+}
+
+void AttributePageTest::closeMenu() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+::testing::AssertionResult AttributePageTest::choose(int row, const char* entry) {
+    click(Qt::RightButton, rowPoint(row));
+    QMenu* menu = waitForMenu();
+    if (menu == nullptr) {
+        return ::testing::AssertionFailure() << "no menu opened on row " << row;
+    }
+    auto* action = menu->findChild<QAction*>(QString::fromLatin1(entry));
+    if (action == nullptr) {
+        return ::testing::AssertionFailure() << "the menu has no entry " << entry;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    if (!QTest::qWaitFor([] { return openMenu() == nullptr; }, menuWaitMs)) {
+        return ::testing::AssertionFailure() << "the menu stayed open after " << entry;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int AttributePageTest::selectedRow() const {
+    const QModelIndexList selected = window->listviewAttr->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+::testing::AssertionResult AttributePageTest::rowsEqualTable() const {
+    const auto& rows = window->attributeRows->rows();
+    const auto& entries = state.infEntries;
+    if (rows.size() != entries.size()) {
+        return ::testing::AssertionFailure()
+               << rows.size() << " rows for " << entries.size() << " entries";
+    }
+    if (rowCount() != static_cast<int>(rows.size())) {
+        return ::testing::AssertionFailure() << "the view counts " << rowCount() << " rows";
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AttributeRow expected{entries[i].label, entries[i].label, entries[i].value};
+        if (rows[i] != expected) {
+            return ::testing::AssertionFailure()
+                   << "row " << i << " is " << shownRow(rows[i]).toStdString() << ", the entry "
+                   << shownRow(expected).toStdString();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace trackloom
