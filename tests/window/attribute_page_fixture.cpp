@@ -34,15 +34,28 @@ QPoint AttributePageTest::rowPoint(int row) const {
     return window->listviewAttr->visualRect(index).center();
 }
 
-QPoint AttributePageTest::belowRows() const {
-    int top = 0;
-    if (rowCount() > 0) {
-        const QModelIndex last =
-            window->attributeRows->index(rowCount() - 1, AttributeListModel::LabelColumn);
-        window->listviewAttr->scrollTo(last);
-        top = window->listviewAttr->visualRect(last).bottom();
+namespace {
+
+constexpr int gapBelowRows = 10;
+
+int lastRowBottom(const frmMain& window) {
+    const int rows = window.attributeRows->rowCount();
+    if (rows == 0) {
+        return 0;
     }
-    const QPoint below(20, top + 10);
+    const QModelIndex last = window.attributeRows->index(rows - 1, AttributeListModel::LabelColumn);
+    window.listviewAttr->scrollTo(last);
+    return window.listviewAttr->visualRect(last).bottom();
+}
+
+} // namespace
+
+bool AttributePageTest::roomBelowRows() const {
+    return lastRowBottom(*window) + gapBelowRows < viewport()->height();
+}
+
+QPoint AttributePageTest::belowRows() const {
+    const QPoint below(20, lastRowBottom(*window) + gapBelowRows);
     EXPECT_LT(below.y(), viewport()->height()) << "the rows fill the whole list";
     EXPECT_FALSE(window->listviewAttr->indexAt(below).isValid());
     return below;

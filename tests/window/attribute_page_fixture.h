@@ -13,6 +13,7 @@ class AttributePageTest : public WindowTest {
   protected:
     void TearDown() override;
 
+  public:
     // Reads a track holding these lines and shows the Attributes page.
     void showTrack(const QByteArray& lines);
 
@@ -20,6 +21,8 @@ class AttributePageTest : public WindowTest {
     int rowCount() const { return window->attributeRows->rowCount(); }
     // The middle of a row's Label cell, scrolled into view; viewport coordinates.
     QPoint rowPoint(int row) const;
+    // Whether the rows leave part of the list empty below them.
+    bool roomBelowRows() const;
     // A point of the list's empty part, under the last row.
     QPoint belowRows() const;
     void click(Qt::MouseButton button, QPoint at);

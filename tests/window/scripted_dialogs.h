@@ -40,7 +40,8 @@ class ScriptedDialogs : public Dialogs {
         if (promptAnswers.empty()) {
             return std::nullopt;
         }
-        auto answer = promptAnswers.front();
+        std::optional<QString> answer;
+        answer.swap(promptAnswers.front());
         promptAnswers.pop_front();
         return answer;
     }
