@@ -22,28 +22,33 @@ std::string trimBlanks(std::string_view text) {
     return std::string(trimmedView(text));
 }
 
-infEntry parseLine(std::string_view line) {
-    infEntry entry;
+LineParts splitLine(std::string_view line) {
+    LineParts parts;
     std::string_view body = line;
     if (const auto semicolon = line.find(';'); semicolon != std::string_view::npos) {
-        entry.comment = trimmedView(line.substr(semicolon));
+        parts.comment = trimmedView(line.substr(semicolon));
         body = line.substr(0, semicolon);
     }
     const std::string_view trimmed = trimmedView(body);
     if (trimmed.empty()) {
-        return entry;
+        return parts;
     }
     // Whichever of the first blank and the first tab comes first separates label from value.
     const auto separator = static_cast<std::size_t>(
         std::find_if(trimmed.begin(), trimmed.end(), [](char c) { return c == ' ' || c == '\t'; }) -
         trimmed.begin());
     if (separator == trimmed.size()) {
-        entry.label = trimmed;
-        return entry;
+        parts.label = trimmed;
+        return parts;
     }
-    entry.label = trimmedView(trimmed.substr(0, separator + 1));
-    entry.value = trimmedView(trimmed.substr(separator));
-    return entry;
+    parts.label = trimmedView(trimmed.substr(0, separator + 1));
+    parts.value = trimmedView(trimmed.substr(separator));
+    return parts;
+}
+
+infEntry parseLine(std::string_view line) {
+    const LineParts parts = splitLine(line);
+    return {parts.label, parts.value, parts.comment};
 }
 
 } // namespace trackloom

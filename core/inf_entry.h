@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry_text.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,9 +9,9 @@ namespace trackloom {
 
 // One line of a description file: label, value and comment. A comment is empty or starts with ';'.
 struct infEntry {
-    std::string label;
-    std::string value;
-    std::string comment;
+    EntryText label;
+    EntryText value;
+    EntryText comment;
 
     bool operator==(const infEntry&) const = default;
 };
@@ -19,7 +21,15 @@ constexpr bool isLow(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// The three texts of a line as views into it, before any of them is copied.
+struct LineParts {
+    std::string_view label;
+    std::string_view value;
+    std::string_view comment;
+};
+
 std::string trimBlanks(std::string_view text);
+LineParts splitLine(std::string_view line);
 infEntry parseLine(std::string_view line);
 
 } // namespace trackloom

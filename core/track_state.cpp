@@ -18,9 +18,9 @@ void TrackState::buildEntries() {
     infEntries.clear();
     infEntries.reserve(infLines.size());
     for (std::size_t position = 0; position < infLines.size(); ++position) {
-        infEntry entry = parseLine(infLines[position]);
-        if (!entry.label.empty()) {
-            infEntries.push_back(std::move(entry));
+        const LineParts parts = splitLine(infLines[position]);
+        if (!parts.label.empty()) {
+            infEntries.emplace_back(parts.label, parts.value, parts.comment);
         }
     }
 }
@@ -34,7 +34,7 @@ const infEntry* TrackState::findIgnoringCase(std::string_view label) const {
 
 std::string TrackState::getValue(std::string_view label) const {
     const infEntry* entry = findIgnoringCase(label);
-    return entry ? entry->value : std::string();
+    return entry ? std::string(entry->value) : std::string();
 }
 
 bool TrackState::labelExists(std::string_view label) const {
