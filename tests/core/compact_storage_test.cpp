@@ -1,0 +1,92 @@
+#include "entry_text.h"
+#include "line_texts.h"
+#include "raw_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trackloom {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Texts on both sides of the size that still fits inside the object.
+const std::string sizes[] = {"",
+                             "a",
+                             "abc",
+                             "abcdefg",
+                             "abcdefgh",
+                             std::string(15, 'x'),
+                             std::string(16, 'y'),
+                             std::string(1000, 'z'),
+                             std::string("a\0b", 3)};
+
+TEST(EntryTextTest, KeepsEveryByteAcrossCopyMoveAndAssignment) {
+    for (const std::string& text : sizes) {
+        SCOPED_TRACE(text.size());
+        const EntryText original(text);
+        EXPECT_EQ(original.size(), text.size());
+        EXPECT_EQ(original, text);
+        EXPECT_EQ(std::string(original), text);
+
+        EntryText copy = original;
+        EXPECT_EQ(copy, original);
+        EntryText moved = std::move(copy);
+        EXPECT_EQ(moved, text);
+        EXPECT_TRUE(copy.empty());
+
+        for (const std::string& other : sizes) {
+            EntryText target(other);
+            target = original;
+            EXPECT_EQ(target, text);
+            target = std::string_view(other);
+            EXPECT_EQ(target, other);
+        }
+    }
+}
+
+TEST(EntryTextTest, AssignsAPartOfItself) {
+    for (const std::string& text : {std::string("short text"), std::string(40, 'q') + "tail"}) {
+        EntryText entry(text);
+        entry = entry.view().substr(1);
+        EXPECT_EQ(entry, text.substr(1));
+    }
+}
+
+TEST(EntryTextTest, ComparesWithEveryKindOfText) {
+    const EntryText text("FARCLIP");
+    EXPECT_TRUE(text == "FARCLIP");
+    EXPECT_TRUE(std::string("FARCLIP") == text);
+    EXPECT_TRUE(std::string_view("FARCLIP") == text);
+    EXPECT_FALSE(text == "farclip");
+    EXPECT_FALSE(text == EntryText("FARCLIP2"));
+}
+
+// Lines added after a file's own lines read back as given, whatever the file's last line end.
+TEST(RawLinesTest, AddedLinesFollowTheFileLines) {
+    struct Case {
+        std::string bytes;
+        Lines fileLines;
+    };
+    const Case cases[] = {
+        {"", {}}, {"a", {"a"}}, {"a\r", {"a"}}, {"a\r\n", {"a"}}, {"a\r\rb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        RawLines lines = RawLines::fromBytes(c.bytes);
+        lines.push_back("\nstarts with a line feed");
+        lines.push_back("holds\ra carriage return");
+        lines.push_back("");
+        Lines expected{""};
+        expected.insert(expected.end(), c.fileLines.begin(), c.fileLines.end());
+        expected.insert(expected.end(),
+                        {"\nstarts with a line feed", "holds\ra carriage return", ""});
+        EXPECT_EQ(testing::lineTexts(lines), expected);
+    }
+}
+
+} // namespace
+} // namespace trackloom
