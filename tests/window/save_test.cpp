@@ -85,7 +85,10 @@ class SaveTest : public WindowTest {
     void pressCtrlS() {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        // The key goes where a user's would: to the control that has the keyboard.
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window.get(), Qt::Key_S,
+                        Qt::ControlModifier);
     }
 
     bool listEqualsTable() const {
