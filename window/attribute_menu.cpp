@@ -14,6 +14,8 @@ namespace trackloom {
 
 AttributeMenu::AttributeMenu(frmMain& window) : QMenu(&window), window_(window) {
     setObjectName(QStringLiteral("ctxListView"));
+    // A pop-up is a window of its own and would otherwise not take the window's font.
+    setAttribute(Qt::WA_WindowPropagation);
     editValue =
         addEntry(QStringLiteral("editValue"), tr("Edit Value"), &AttributeMenu::editValueClick);
     editName =

@@ -23,6 +23,10 @@ struct MouseCase {
     QStringList prompts;
 };
 
+void PrintTo(const MouseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const QByteArray twoRows = "ALPHA 1\r\nBETA 2\r\n";
 const QByteArray oneRow = "ALPHA 1\r\n";
 const QByteArray noRows = "; only a comment\r\n";
@@ -153,6 +157,7 @@ TEST_F(AttributeMouseTest, MenuOpensAtTheMouseWithItsEntriesInOrder) {
     ASSERT_EQ(menu, window->ctxListView);
     EXPECT_EQ(menu->objectName(), QStringLiteral("ctxListView"));
     EXPECT_EQ(menu->pos(), viewport()->mapToGlobal(at));
+    EXPECT_EQ(menu->font(), window->font());
 
     QStringList entries;
     for (const QAction* action : menu->actions()) {

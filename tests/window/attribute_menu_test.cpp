@@ -19,6 +19,10 @@ struct MenuCase {
     QStringList exclamations{};
 };
 
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const QByteArray track = "NAME 'Toy' ; the name\r\nfarclip 500\r\nFOG 1\r\n";
 const infEntry name{"NAME", "'Toy'", "; the name"};
 const infEntry farclip{"farclip", "500", ""};
