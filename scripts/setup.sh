@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream file
 )
 
 missing=()

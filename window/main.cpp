@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Trackloom"));
     QApplication::setApplicationName(QStringLiteral("Trackloom"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Trackloom"));
 
     trackloom::TrackState state;
     trackloom::PosixFileSystem fileSystem;
