@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests: a private X server, a private home with its settings,
 # a copy of the sample tracks, the real program, and input sent the way a user's would arrive.
 # Every wait is bounded; everything started here is stopped again when the test script exits.
@@ -80,7 +81,8 @@ e2e_start_display() {
             [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Xvfb gave no display number"
             sleep 0.1
         done
-        export DISPLAY=":$(tr -d '[:space:]' <"$e2e_work/display")"
+        DISPLAY=":$(tr -d '[:space:]' <"$e2e_work/display")"
+        export DISPLAY
     elif [ -z "${DISPLAY:-}" ]; then
         e2e_fail "neither Xvfb nor a display (run under xvfb-run -a)"
     fi
@@ -123,6 +125,27 @@ e2e_focus() {
 
 e2e_twips_to_pixels() {
     echo $((($1 + 7) / 15))
+}
+
+# Centres of the controls the tests press, in twips inside the client area; the pages start
+# at 2880,480.
+e2e_centre() {
+    case "$1" in
+    txtFolder) echo $((2880 + 1080 + 4935 / 2)) $((480 + 1560 + 315 / 2)) ;;
+    "editSld(2)") echo $((2880 + 960 + 5175 / 2)) $((480 + 330 + 375 / 2)) ;;
+    "optFrames(1)") echo $((3960 + 975 / 2)) $((60 + 375 / 2)) ;;
+    cmdSave) echo $((120 + 2175 / 2)) $((6240 + 375 / 2)) ;;
+    cmdExit) echo $((8040 + 1215 / 2)) $((6240 + 375 / 2)) ;;
+    *) e2e_fail "no place known for $1" ;;
+    esac
+}
+
+# e2e_click NAME: a left click at the centre of a control of the main window.
+e2e_click() {
+    local centre
+    centre="$(e2e_centre "$1")"
+    # shellcheck disable=SC2086 # the centre is two numbers
+    e2e_click_twips $centre
 }
 
 # e2e_click_twips X Y: a left click at a point of the main window's client area, in twips.
@@ -199,10 +222,34 @@ e2e_expect_listing() {
     local folder="$1"
     shift
     local actual expected
-    actual="$(cd "$folder" && LC_ALL=C ls -A | LC_ALL=C sort)" || e2e_fail "cannot list $folder"
+    actual="$(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" ||
+        e2e_fail "cannot list $folder"
     expected="$(printf '%s\n' "$@" | LC_ALL=C sort)"
     if [ "$actual" != "$expected" ]; then
         diff <(echo "$expected") <(echo "$actual") >&2 || true
         e2e_fail "$folder does not hold the expected names"
     fi
+}
+
+# e2e_harbour_written WORLD: the bytes a save writes for the sample track Harbour with its World
+# light at the given level. Comment-only and blank lines are gone; each entry stands in the
+# program's tab columns after the header, every line ended by CR LF.
+e2e_harbour_written() {
+    printf '%s\r\n' \
+        ';----------------------------' \
+        '; Dustwing .INF file structure' \
+        ';----------------------------' \
+        '' \
+        $'NAME\t\t\'Harbour Lights by Mira Olsen\'' \
+        $'FARCLIP\t\t6500\t\t\t\t; how far the docks show' \
+        $'FOGSTART\t3200' \
+        $'FOGCOLOR\t12 18 40' \
+        $'VERTFOGSTART\t-20.5' \
+        $'VERTFOGEND\t140' \
+        $'WORLDRGBPER\t'"$1" \
+        $'MODELRGBPER\t60' \
+        $'INSTANCERGBPER\t55' \
+        $'STARTGRID\t4 2\t\t\t\t; rows and columns' \
+        $'SKYBOX\t\tnightclouds' \
+        $'CRANES\t\t3'
 }
