@@ -1,5 +1,7 @@
 // Loading and writing a large description file, each beside a baseline on the same bytes:
-// reading the file and counting its line ends, and writing the same bytes raw.
+// reading the file and counting its line ends, and writing the same bytes raw. Line ends are
+// counted twice over: with std::count, a byte at a time, and in blocks that the compiler turns
+// into vector instructions, the way the reader counts them; the second is the stricter baseline.
 #include "inf_writer.h"
 #include "paths.h"
 #include "posix_file_system.h"
@@ -72,6 +74,33 @@ void BM_ReadAndCountLineEnds_Baseline(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
 }
 
+std::size_t countInBlocks(const std::string& bytes) {
+    constexpr std::size_t block = 64;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + block <= bytes.size(); i += block) {
+        unsigned char inBlock = 0;
+        for (std::size_t j = 0; j < block; ++j) {
+            inBlock = static_cast<unsigned char>(inBlock + (bytes[i + j] == '\r'));
+        }
+        count += inBlock;
+    }
+    for (; i < bytes.size(); ++i) {
+        count += bytes[i] == '\r';
+    }
+    return count;
+}
+
+void BM_ReadAndCountLineEndsInBlocks_Baseline(benchmark::State& state) {
+    PosixFileSystem fs;
+    for (auto _ : state) {
+        std::string bytes;
+        fs.readFile(infPathOf(fixture().track), bytes);
+        benchmark::DoNotOptimize(countInBlocks(bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
+}
+
 void BM_WriteInf(benchmark::State& state) {
     PosixFileSystem fs;
     QuietView view;
@@ -95,6 +124,7 @@ void BM_WriteRawBytes_Baseline(benchmark::State& state) {
 
 BENCHMARK(BM_LoadTrack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndCountLineEnds_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCountLineEndsInBlocks_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteInf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRawBytes_Baseline)->Unit(benchmark::kMillisecond);
 

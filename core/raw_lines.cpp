@@ -26,39 +26,53 @@ std::size_t countCarriageReturns(std::string_view bytes) {
     return count;
 }
 
+// Every CR ends a line, CR LF included; only a last line without a CR is not counted by it.
+bool endsWithLineEnd(std::string_view bytes) {
+    return bytes.ends_with('\r') || bytes.ends_with("\r\n");
+}
+
 } // namespace
 
 RawLines RawLines::fromBytes(std::string bytes) {
     RawLines lines;
     lines.bytes_ = std::move(bytes);
-    const char* const first = lines.bytes_.data();
-    const char* const last = first + lines.bytes_.size();
-    lines.ends_.reserve(countCarriageReturns(lines.bytes_) + 1);
-    const char* start = first;
-    while (start != last) {
-        const auto* end = static_cast<const char*>(
-            std::memchr(start, '\r', static_cast<std::size_t>(last - start)));
-        if (!end) {
-            lines.ends_.push_back(static_cast<std::size_t>(last - first));
-            break;
-        }
-        lines.ends_.push_back(static_cast<std::size_t>(end - first));
-        start = end + 1;
-        if (start != last && *start == '\n') {
-            ++start;
-        }
-    }
+    const std::string_view all = lines.bytes_;
+    lines.fileLines_ = countCarriageReturns(all) + (all.empty() || endsWithLineEnd(all) ? 0 : 1);
     return lines;
 }
 
-void RawLines::push_back(std::string_view line) {
-    // The line before gets a full CR LF, so that a pushed line starting with LF keeps it.
-    if (!ends_.empty()) {
-        bytes_.resize(ends_.back());
-        bytes_ += "\r\n";
+std::size_t RawLines::lineEnd(std::size_t start) const {
+    const void* cr = std::memchr(bytes_.data() + start, '\r', bytes_.size() - start);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes_.data())
+              : bytes_.size();
+}
+
+std::string_view RawLines::fileLine(std::size_t index) const {
+    if (checkpoints_.empty()) {
+        checkpoints_.reserve(fileLines_ / linesPerCheckpoint + 1);
+        std::size_t start = 0;
+        for (std::size_t line = 0; line < fileLines_; ++line) {
+            if (line % linesPerCheckpoint == 0) {
+                checkpoints_.push_back(start);
+            }
+            start = nextStart(lineEnd(start));
+        }
     }
-    bytes_ += line;
-    ends_.push_back(bytes_.size());
+    std::size_t start = checkpoints_[index / linesPerCheckpoint];
+    for (std::size_t skip = index % linesPerCheckpoint; skip > 0; --skip) {
+        start = nextStart(lineEnd(start));
+    }
+    return std::string_view(bytes_).substr(start, lineEnd(start) - start);
+}
+
+std::string_view RawLines::operator[](std::size_t position) const {
+    if (position == 0) {
+        return {};
+    }
+    if (position <= fileLines_) {
+        return fileLine(position - 1);
+    }
+    return added_[position - 1 - fileLines_];
 }
 
 } // namespace trackloom

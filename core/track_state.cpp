@@ -17,12 +17,12 @@ auto exactLabel(std::string_view label) {
 void TrackState::buildEntries() {
     infEntries.clear();
     infEntries.reserve(infLines.size());
-    for (std::size_t position = 0; position < infLines.size(); ++position) {
-        const LineParts parts = splitLine(infLines[position]);
+    infLines.forEachLine([this](std::string_view line) {
+        const LineParts parts = splitLine(line);
         if (!parts.label.empty()) {
             infEntries.emplace_back(parts.label, parts.value, parts.comment);
         }
-    }
+    });
 }
 
 const infEntry* TrackState::findIgnoringCase(std::string_view label) const {

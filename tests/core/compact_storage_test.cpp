@@ -88,5 +88,24 @@ TEST(RawLinesTest, AddedLinesFollowTheFileLines) {
     }
 }
 
+// Lines asked for in any order, far apart in a long file, read as a pass over all of them does.
+TEST(RawLinesTest, LooksUpAnyPositionOfALongFile) {
+    std::string bytes;
+    Lines expected{""};
+    for (int i = 0; i < 300; ++i) {
+        const std::string line = i % 7 == 0 ? "" : "L" + std::to_string(i) + (i % 3 ? "\n" : " x");
+        expected.push_back(line);
+        bytes += line + (i % 2 ? "\r\n" : "\r");
+    }
+    const RawLines lines = RawLines::fromBytes(bytes);
+    ASSERT_EQ(lines.size(), expected.size());
+    Lines inOnePass;
+    lines.forEachLine([&](std::string_view line) { inOnePass.emplace_back(line); });
+    EXPECT_EQ(inOnePass, expected);
+    for (std::size_t position = expected.size(); position-- > 0;) {
+        ASSERT_EQ(lines[position], expected[position]) << position;
+    }
+}
+
 } // namespace
 } // namespace trackloom
