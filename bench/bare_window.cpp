@@ -1,9 +1,10 @@
 // The least a Qt Widgets program does to show a window: the baseline for Trackloom's start.
-// It leaves its event loop as soon as the loop runs after show(). With --label the window is
-// one line of text, so that the start of the font system is part of the baseline too.
+// It quits once its window has been painted. With --label the window is one line of text, so
+// that the start of the font system is part of the baseline too.
+#include "quit_after_first_paint.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         withText ? std::make_unique<QLabel>(QStringLiteral("Select track to edit -"))
                  : std::make_unique<QWidget>();
     window->resize(625, 449);
+    const QuitAfterFirstPaint quit(window.get());
     window->show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
     return QApplication::exec();
 }

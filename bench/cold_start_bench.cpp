@@ -1,8 +1,8 @@
 // Cold start of Trackloom to its window shown with the remembered track loaded, beside a bare
 // Qt window program (an empty QWidget, and a QLabel of one line), all on the offscreen
 // platform. Each iteration starts every program once, one after the other, so that all see the
-// same machine; each quits as soon as its event loop runs after show(). The figure is wall time
-// from spawn to exit.
+// same machine; each quits once its window has been painted for the first time. The figure is
+// wall time from spawn to exit.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>

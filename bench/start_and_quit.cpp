@@ -1,14 +1,14 @@
 // Starts Trackloom exactly as its main() does (settings, load step with the remembered track,
-// show) and leaves the event loop as soon as it runs after show(). Exits 1 when no track was
-// loaded, so a start-up figure can never come from an empty window.
+// show) and quits once the window has been painted. Exits 1 when no track was loaded, so a
+// start-up figure can never come from an empty window.
 #include "frm_main.h"
 #include "posix_file_system.h"
 #include "qt_dialogs.h"
+#include "quit_after_first_paint.h"
 #include "settings_store.h"
 #include "track_state.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     trackloom::QtSettingsStore settings;
     trackloom::frmMain window(state, fileSystem, dialogs, settings);
     window.loadStep();
+    const QuitAfterFirstPaint quit(&window);
     window.show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
     const int status = QApplication::exec();
     return status == 0 && !state.infEntries.empty() ? 0 : 1;
 }

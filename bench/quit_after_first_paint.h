@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+// Ends the event loop once the watched window has been painted for the first time: the whole
+// window is drawn in that one pass, so the program quits with its window on the screen. Gives up
+// with exit code 1 when no paint comes within ten seconds.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    explicit QuitAfterFirstPaint(QObject* window) {
+        window->installEventFilter(this);
+        QTimer::singleShot(10'000, this, [] { QCoreApplication::exit(1); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool painted_ = false;
+};
