@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -21,11 +22,15 @@ constexpr std::size_t fileSize = 50 * 1000 * 1000;
 // and comment lines as real tracks hold them.
 std::string sampleLines() {
     std::string lines;
-    for (const char* name : {"Harbour", "Quarry", "Saltflat"}) {
-        const fs::path file = fs::path(TRACKLOOM_SOURCE_DIR) / "examples/tracks" / name /
-                              (std::string(name) + ".inf");
-        std::ifstream in(file, std::ios::binary);
-        lines.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (const char* file : {"Harbour/Harbour.inf", "Quarry/Quarry.inf", "Saltflat/SALTFLAT.INF"}) {
+        std::ifstream in(fs::path(TRACKLOOM_SOURCE_DIR) / "examples/tracks" / file,
+                         std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        if (bytes.empty()) {
+            throw std::runtime_error(std::string("no sample description file ") + file);
+        }
+        lines += bytes;
     }
     return lines;
 }

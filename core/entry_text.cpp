@@ -1,15 +1,18 @@
 #include "entry_text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 namespace trackloom {
 
 namespace {
 
-constexpr std::size_t headerSize = sizeof(std::size_t);
+constexpr std::size_t pointerSize = sizeof(char*);
+constexpr std::size_t sizeBytes = 7;
 
 } // namespace
 
@@ -38,12 +41,10 @@ EntryText& EntryText::operator=(std::string_view text) {
 
 std::size_t EntryText::heapSize() const noexcept {
     std::size_t size = 0;
-    std::memcpy(&size, heapBlock(), headerSize);
+    for (std::size_t i = sizeBytes; i-- > 0;) {
+        size = size << 8 | static_cast<unsigned char>(bytes_[pointerSize + i]);
+    }
     return size;
-}
-
-const char* EntryText::heapText() const noexcept {
-    return heapBlock() + headerSize;
 }
 
 char* EntryText::heapBlock() const noexcept {
@@ -52,12 +53,17 @@ char* EntryText::heapBlock() const noexcept {
     return block;
 }
 
+// Only the text goes on the heap: its size stays here, in the bytes the pointer leaves free.
 void EntryText::allocate(std::string_view text) {
-    char* block = static_cast<char*>(::operator new(headerSize + text.size()));
-    const std::size_t size = text.size();
-    std::memcpy(block, &size, headerSize);
-    std::memcpy(block + headerSize, text.data(), size);
-    std::memcpy(bytes_, &block, sizeof block);
+    if (static_cast<std::uint64_t>(text.size()) >> (8 * sizeBytes) != 0) {
+        throw std::length_error("text too long");
+    }
+    char* block = static_cast<char*>(::operator new(text.size()));
+    std::memcpy(block, text.data(), text.size());
+    std::memcpy(bytes_, &block, pointerSize);
+    for (std::size_t i = 0, size = text.size(); i < sizeBytes; ++i, size >>= 8) {
+        bytes_[pointerSize + i] = static_cast<char>(size & 0xff);
+    }
     bytes_[inlineCapacity] = static_cast<char>(onHeap);
 }
 
