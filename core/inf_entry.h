@@ -9,6 +9,12 @@ namespace trackloom {
 
 // One line of a description file: label, value and comment. A comment is empty or starts with ';'.
 struct infEntry {
+    infEntry() = default;
+    // Each text is copied once, straight into its place: a table of millions of entries is
+    // built in place with emplace_back.
+    infEntry(std::string_view label_, std::string_view value_, std::string_view comment_)
+        : label(label_), value(value_), comment(comment_) {}
+
     EntryText label;
     EntryText value;
     EntryText comment;

@@ -20,7 +20,7 @@ void TrackState::buildEntries() {
     infLines.forEachLine([this](std::string_view line) {
         const LineParts parts = splitLine(line);
         if (!parts.label.empty()) {
-            infEntries.push_back(infEntry{parts.label, parts.value, parts.comment});
+            infEntries.emplace_back(parts.label, parts.value, parts.comment);
         }
     });
 }
