@@ -5,21 +5,16 @@
 
 namespace trackloom {
 
-std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path) {
-    const std::string folder = parentPath(path);
-    const std::string wanted = folderName(path);
-    const auto entries = fs.listFolder(folder);
-    if (!entries) {
-        return std::nullopt;
-    }
+std::optional<std::string> pickFileIgnoringCase(const std::vector<FolderEntry>& entries,
+                                                std::string_view wanted) {
     const FolderEntry* best = nullptr;
-    for (const auto& entry : *entries) {
+    for (const auto& entry : entries) {
         if (entry.kind != EntryKind::File || entry.hidden ||
             !equalsIgnoreCase(entry.name, wanted)) {
             continue;
         }
         if (entry.name == wanted) {
-            return folder + entry.name;
+            return entry.name;
         }
         if (!best || entry.name < best->name) {
             best = &entry;
@@ -28,7 +23,20 @@ std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::strin
     if (!best) {
         return std::nullopt;
     }
-    return folder + best->name;
+    return best->name;
+}
+
+std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path) {
+    const std::string folder = parentPath(path);
+    const auto entries = fs.listFolder(folder);
+    if (!entries) {
+        return std::nullopt;
+    }
+    const auto name = pickFileIgnoringCase(*entries, folderName(path));
+    if (!name) {
+        return std::nullopt;
+    }
+    return folder + *name;
 }
 
 bool infExists(FileSystem& fs, const std::string& path) {

@@ -21,6 +21,10 @@ class TrackView {
     virtual void readFailed(const std::string& path, const std::string& reason) = 0;
 };
 
+// The name of the ordinary, non-hidden file among the entries that equals `wanted` without
+// regard to case: the exact name when present, else the first in byte order.
+std::optional<std::string> pickFileIgnoringCase(const std::vector<FolderEntry>& entries,
+                                                std::string_view wanted);
 // The ordinary, non-hidden file of the path's folder whose name equals the path's last
 // component without regard to case: the exact name when present, else the first in byte order.
 std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path);

@@ -28,10 +28,21 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
 
     view.fillFields();
 
-    // The description file that was read is the one written, whatever its letter case.
+    // The description file that was read is the one written, whatever its letter case. A folder
+    // that cannot be listed might hold it in another case: writing the built name then would
+    // leave a second description file beside it.
     const std::string oldFolder = parentPath + oldName;
     const std::string builtInfPath = infPathOf(oldFolder);
-    const std::string infPath = findFileIgnoringCase(fs, builtInfPath).value_or(builtInfPath);
+    const std::string infFolder = trackloom::parentPath(builtInfPath);
+    const auto infListing = fs.listFolder(infFolder);
+    if (!infListing) {
+        view.showFailure("Could not save " + builtInfPath + reportLineEnd + "The folder " +
+                         oldFolder + " cannot be listed.");
+        return SaveOutcome::Failed;
+    }
+    const std::string infPath =
+        infFolder + pickFileIgnoringCase(*infListing, folderName(builtInfPath))
+                        .value_or(folderName(builtInfPath));
     if (const FsStatus written = writeInf(state.infEntries, fs, infPath); !written.ok) {
         view.showFailure("Could not save " + infPath + reportLineEnd + written.reason);
         return SaveOutcome::Failed;
@@ -39,6 +50,7 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
 
     std::string savedFile = infPath;
     std::string renameLines;
+    std::string failureLines;
     if (renaming) {
         const std::string newFolder = parentPath + newName;
         if (const FsStatus moved = fs.renameNoReplace(oldFolder, newFolder); !moved.ok) {
@@ -48,21 +60,35 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         }
         const std::string writtenName = folderName(infPath);
         savedFile = newFolder + pathSeparator + writtenName;
-        for (const auto& done : renameTrackFiles(fs, newFolder, oldName, newName)) {
+        const TrackFilesRenamed files = renameTrackFiles(fs, newFolder, oldName, newName);
+        for (const auto& done : files.done) {
             if (done.from == writtenName) {
                 savedFile = newFolder + pathSeparator + done.to;
             }
         }
         renameLines = reportLineEnd + ("Renamed folder " + oldName + " to " + newName) +
                       reportLineEnd + "Renamed files under " + newName;
+        // A file left under its old name no longer belongs to the track: the user must know.
+        if (!files.listed) {
+            failureLines +=
+                reportLineEnd + ("Could not list " + newFolder + ": every file kept its old name");
+        }
+        for (const auto& failed : files.failed) {
+            failureLines += reportLineEnd + ("Could not rename " + failed.from + " to " +
+                                             failed.to + ": " + failed.reason);
+        }
     }
-
     const std::string trackFolder = parentPath + newName;
     view.refreshBrowser();
     view.setBrowserPath(trackFolder);
     view.setSelectedTrackFolder(trackFolder);
     view.setFolderText(newName);
-    view.showReport("Saved " + savedFile + renameLines);
+    const std::string report = "Saved " + savedFile + renameLines;
+    if (failureLines.empty()) {
+        view.showReport(report);
+    } else {
+        view.showFailure(report + failureLines);
+    }
     return SaveOutcome::Saved;
 }
 

@@ -32,14 +32,15 @@ class FolderNames {
         return best ? std::optional<std::string>(best->name) : std::nullopt;
     }
 
-    // Whether a name other than the source equals the target without regard to case.
-    bool taken(const std::string& target, const std::string& source) const {
+    // The name other than the source that equals the target without regard to case, if any.
+    std::optional<std::string> holderOf(const std::string& target,
+                                        const std::string& source) const {
         for (const auto& entry : entries_) {
             if (entry.name != source && equalsIgnoreCase(entry.name, target)) {
-                return true;
+                return entry.name;
             }
         }
-        return false;
+        return std::nullopt;
     }
 
     void renamed(const std::string& from, const std::string& to) {
@@ -57,26 +58,33 @@ class FolderNames {
 
 } // namespace
 
-std::vector<FileRename> renameTrackFiles(FileSystem& fs, const std::string& folder,
-                                         std::string_view oldName, std::string_view newName) {
+TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
+                                   std::string_view oldName, std::string_view newName) {
     auto listing = fs.listFolder(folder);
     if (!listing) {
-        return {};
+        return {false, {}, {}};
     }
     FolderNames names(std::move(*listing));
     const std::string prefix = folder + pathSeparator;
-    std::vector<FileRename> done;
+    TrackFilesRenamed result;
     for (const auto& planned : trackFileRenames(oldName, newName)) {
         const auto source = names.findFile(planned.from);
-        if (!source || names.taken(planned.to, *source)) {
+        if (!source) {
             continue;
         }
-        if (fs.renameNoReplace(prefix + *source, prefix + planned.to).ok) {
-            names.renamed(*source, planned.to);
-            done.push_back({*source, planned.to});
+        if (const auto holder = names.holderOf(planned.to, *source)) {
+            result.failed.push_back({*source, planned.to, *holder + " already exists"});
+            continue;
         }
+        if (const FsStatus moved = fs.renameNoReplace(prefix + *source, prefix + planned.to);
+            !moved.ok) {
+            result.failed.push_back({*source, planned.to, moved.reason});
+            continue;
+        }
+        names.renamed(*source, planned.to);
+        result.done.push_back({*source, planned.to});
     }
-    return done;
+    return result;
 }
 
 } // namespace trackloom

@@ -9,10 +9,26 @@
 
 namespace trackloom {
 
+// A file of the track that was found but kept its old name.
+struct FileRenameFailure {
+    std::string from;
+    std::string to;
+    std::string reason;
+
+    bool operator==(const FileRenameFailure&) const = default;
+};
+
+struct TrackFilesRenamed {
+    // False when the folder could not be listed, so that no file was looked for.
+    bool listed = true;
+    std::vector<FileRename> done;
+    std::vector<FileRenameFailure> failed;
+};
+
 // Gives the track's files in the folder the new name. A source is found without regard to
-// letter case; a rename whose source is missing, whose target name is taken in any letter case,
-// or that the file system refuses is passed over. Returns the renames that were done.
-std::vector<FileRename> renameTrackFiles(FileSystem& fs, const std::string& folder,
-                                         std::string_view oldName, std::string_view newName);
+// letter case; a missing source is passed over. A rename whose target name is taken in any
+// letter case, or that the file system refuses, is passed over too, and recorded as failed.
+TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
+                                   std::string_view oldName, std::string_view newName);
 
 } // namespace trackloom

@@ -51,7 +51,7 @@ TEST_F(SaveFailure, FolderRenameFailureLeavesTheFileWrittenUnderTheOldName) {
                          " to " + parent() + "new\rInjected failure"}));
 }
 
-TEST_F(SaveFailure, FailedFileRenameIsPassedOverAndTheOthersGoOn) {
+TEST_F(SaveFailure, FailedFileRenameIsPassedOverTheOthersGoOnAndTheReportNamesIt) {
     const std::string folder =
         makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}, {"old.ca-", "dash"}});
     FailingFileSystem failing(parent() + "new/old.cam");
@@ -63,9 +63,10 @@ TEST_F(SaveFailure, FailedFileRenameIsPassedOverAndTheOthersGoOn) {
                                              {"new/new.inf", written()},
                                              {"new/old.cam", "cam"},
                                              {"new/new.ca-", "dash"}}));
-    EXPECT_EQ(view.calls().back(), "report Saved " + parent() +
+    EXPECT_EQ(view.calls().back(), "failure Saved " + parent() +
                                        "new/new.inf\rRenamed folder old to new\rRenamed files "
-                                       "under new");
+                                       "under new\rCould not rename old.cam to new.cam: Injected "
+                                       "failure");
 }
 
 // The child's mount point differs from run to run; the report shows it as "DISK/".

@@ -175,6 +175,8 @@ struct Collision {
     Files before;
     Files after;
     std::string savedFile;
+    // The line that tells the user which file kept its old name.
+    std::string failureLine;
 };
 
 void PrintTo(const Collision& item, std::ostream* out) {
@@ -183,7 +185,8 @@ void PrintTo(const Collision& item, std::ostream* out) {
 
 class SaveTrackCollision : public SaveTrack, public ::testing::WithParamInterface<Collision> {};
 
-// A rename never replaces: both files keep their bytes and the other renames go on.
+// A rename never replaces: both files keep their bytes, the other renames go on, and the report
+// says which file kept its old name.
 TEST_P(SaveTrackCollision, TakenTargetLeavesBothFilesAlone) {
     RecordingSaveView view(makeTrack("old", GetParam().before));
 
@@ -191,8 +194,9 @@ TEST_P(SaveTrackCollision, TakenTargetLeavesBothFilesAlone) {
 
     EXPECT_EQ(contentsOf("new"), GetParam().after);
     const std::string report = "Saved " + parent() + "new/" + GetParam().savedFile +
-                               "\rRenamed folder old to new\rRenamed files under new";
-    EXPECT_EQ(view.calls().back(), "report " + report);
+                               "\rRenamed folder old to new\rRenamed files under new\r" +
+                               GetParam().failureLine;
+    EXPECT_EQ(view.calls().back(), "failure " + report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,20 +205,24 @@ INSTANTIATE_TEST_SUITE_P(
         Collision{"TargetExactly",
                   {{"old.inf", "i"}, {"old.cam", "A"}, {"new.cam", "B"}, {"old.fan", "C"}},
                   {{"new.inf", writtenMark}, {"old.cam", "A"}, {"new.cam", "B"}, {"new.fan", "C"}},
-                  "new.inf"},
+                  "new.inf",
+                  "Could not rename old.cam to new.cam: new.cam already exists"},
         Collision{"TargetInAnotherCase",
                   {{"old.inf", "i"}, {"old.cam", "A"}, {"NEW.CAM", "B"}, {"oldq.bmp", "C"}},
                   {{"new.inf", writtenMark}, {"old.cam", "A"}, {"NEW.CAM", "B"}, {"newq.bmp", "C"}},
-                  "new.inf"},
+                  "new.inf",
+                  "Could not rename old.cam to new.cam: NEW.CAM already exists"},
         Collision{"TexturePageInAnotherCase",
                   {{"old.inf", "i"}, {"olda.bmp", "A"}, {"NEWA.bmp", "B"}},
                   {{"new.inf", writtenMark}, {"olda.bmp", "A"}, {"NEWA.bmp", "B"}},
-                  "new.inf"},
+                  "new.inf",
+                  "Could not rename olda.bmp to newa.bmp: NEWA.bmp already exists"},
         // The report names the description file where it really is.
         Collision{"DescriptionFile",
                   {{"old.inf", "i"}, {"New.Inf", "B"}, {"old.cam", "C"}},
                   {{"old.inf", writtenMark}, {"New.Inf", "B"}, {"new.cam", "C"}},
-                  "old.inf"}),
+                  "old.inf",
+                  "Could not rename old.inf to new.inf: New.Inf already exists"}),
     [](const auto& test) { return test.param.label; });
 
 struct BadName {
