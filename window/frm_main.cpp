@@ -104,6 +104,13 @@ void frmMain::showAbout() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     settings_.write(rememberedSection, rememberedKey, fbMain->Path());
+    // The window closes all the same: a folder not remembered costs the user one pick.
+    if (const auto failure = settings_.lastWriteFailure()) {
+        dialogs_.message(
+            this,
+            tr("The folder shown could not be remembered for the next start.\r%1").arg(*failure),
+            Dialogs::Icon::Critical);
+    }
     event->accept();
 }
 
