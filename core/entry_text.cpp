@@ -5,7 +5,6 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
-#include <utility>
 
 namespace trackloom {
 
@@ -47,10 +46,10 @@ std::size_t EntryText::heapSize() const noexcept {
     return size;
 }
 
-char* EntryText::heapBlock() const noexcept {
-    char* block = nullptr;
-    std::memcpy(&block, bytes_, sizeof block);
-    return block;
+char* EntryText::heapText() const noexcept {
+    char* text = nullptr;
+    std::memcpy(&text, bytes_, pointerSize);
+    return text;
 }
 
 // Only the text goes on the heap: its size stays here, in the bytes the pointer leaves free.
@@ -68,7 +67,7 @@ void EntryText::allocate(std::string_view text) {
 }
 
 void EntryText::release() noexcept {
-    ::operator delete(heapBlock());
+    ::operator delete(heapText());
     setInlineSize(0);
 }
 

@@ -72,14 +72,12 @@ class EntryText {
 
     // Inline, the last byte holds the unused room. On the heap it holds onHeap, the first eight
     // bytes point at the text and the seven between hold its size, lowest byte first.
-    // bytes point at a block that starts with the text's size.
     unsigned char tag() const noexcept {
         return static_cast<unsigned char>(bytes_[inlineCapacity]);
     }
     bool isOnHeap() const noexcept { return tag() == onHeap; }
-    char* heapBlock() const noexcept;
+    char* heapText() const noexcept;
     std::size_t heapSize() const noexcept;
-    const char* heapText() const noexcept { return heapBlock(); }
     void setInlineSize(std::size_t size) noexcept {
         bytes_[inlineCapacity] = static_cast<char>(inlineCapacity - size);
     }
