@@ -1,0 +1,171 @@
+#include "immutable_flag.h"
+#include "reliability_window.h"
+
+#include "folder_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
+
+namespace trackloom::reliability {
+namespace {
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Faults the kernel itself makes, even for root, on a Save and Rename from Harbour to Bayside.
+class RealFault : public HarbourWindow {
+  protected:
+    // Saves to Bayside; checks that no byte was lost and that the message has the icon and
+    // holds every line given (R/ standing for the root).
+    void saveExpecting(const DiskHashes& before, Dialogs::Icon icon,
+                       const std::vector<std::string>& lines) {
+        typeFolderName(QStringLiteral("Bayside"));
+        clickSave();
+        EXPECT_TRUE(
+            noByteLost(before, disk(), "Harbour", "Bayside", descriptionFile, harbourWritten()));
+        const auto message = onlyMessage();
+        EXPECT_EQ(message.icon, icon);
+        std::string text = "\r" + message.text.toStdString() + "\r";
+        const std::string rootSlash = rootPath() + "/";
+        for (auto at = text.find(rootSlash); at != std::string::npos; at = text.find(rootSlash)) {
+            text.replace(at, rootSlash.size(), "R/");
+        }
+        for (const auto& line : lines) {
+            EXPECT_NE(text.find("\r" + line + "\r"), std::string::npos) << line << " in " << text;
+        }
+    }
+
+    std::string inTrack(const char* file) const { return trackFolder.toStdString() + "/" + file; }
+};
+
+TEST_F(RealFault, ImmutableTrackFolderStopsTheWriteAndLeavesEverythingAsItWas) {
+    ImmutableFlag flag(trackFolder.toStdString());
+    if (!flag.ok()) {
+        GTEST_SKIP() << immutableRefused;
+    }
+    const DiskHashes before = disk();
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Could not save R/Harbour/Harbour.INF", systemReason(EPERM)});
+    EXPECT_EQ(disk(), before);
+    flag.clear();
+    expectUsableAfterwards();
+}
+
+TEST_F(RealFault, ImmutableParentStopsTheFolderRenameAfterTheWrite) {
+    ImmutableFlag flag(rootPath());
+    if (!flag.ok()) {
+        GTEST_SKIP() << immutableRefused;
+    }
+    const DiskHashes before = disk();
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Saved R/Harbour/Harbour.INF",
+                   "Could not rename the folder R/Harbour to R/Bayside", systemReason(EPERM)});
+    DiskHashes expected = before;
+    expected[descriptionFile] = hashOf(harbourWritten());
+    EXPECT_EQ(disk(), expected);
+    flag.clear();
+    expectUsableAfterwards();
+}
+
+TEST_F(RealFault, ImmutableTrackFileKeepsItsNameAndTheReportSaysSo) {
+    ImmutableFlag flag(inTrack("Harbour.cam"));
+    if (!flag.ok()) {
+        GTEST_SKIP() << immutableRefused;
+    }
+    const DiskHashes before = disk();
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Renamed folder Harbour to Bayside",
+                   "Could not rename Harbour.cam to Bayside.cam: " + systemReason(EPERM)});
+    flag.movedTo(rootPath() + "/Bayside/Harbour.cam");
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("Bayside/Harbour.cam"))));
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("Bayside/Baysidea.bmp"))));
+    flag.clear();
+    expectUsableAfterwards();
+}
+
+TEST_F(RealFault, FileWhereTheTrackFolderWasFailsTheSaveAndTouchesNothing) {
+    ASSERT_TRUE(QDir().rename(trackFolder, trackFolder + QStringLiteral(".moved")));
+    writeFile(trackFolder, "a file, not a folder");
+    const DiskHashes before = disk();
+    saveExpecting(
+        before, Dialogs::Icon::Critical,
+        {"Could not save R/Harbour/Harbour.inf", "The folder R/Harbour cannot be listed."});
+    EXPECT_EQ(disk(), before);
+}
+
+TEST_F(RealFault, FolderWhereTheDescriptionFileWasFailsTheWrite) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(inTrack("Harbour.INF"))));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(inTrack("Harbour.inf"))));
+    const DiskHashes before = disk();
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Could not save R/Harbour/Harbour.inf", systemReason(EISDIR)});
+    EXPECT_EQ(disk(), before);
+}
+
+TEST_F(RealFault, TargetFolderMadeJustBeforeTheRenameIsNeverReplaced) {
+    const std::string target = rootPath() + "/Bayside";
+    fileSystem.beforeStep = [&](const std::string& step) {
+        if (step.rfind("rename " + trackFolder.toStdString() + " ", 0) == 0) {
+            QDir().mkdir(QString::fromStdString(target));
+        }
+    };
+    DiskHashes before = disk();
+    before["Bayside"] = "<folder>";
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Could not rename the folder R/Harbour to R/Bayside", systemReason(EEXIST)});
+    fileSystem.beforeStep = nullptr;
+    EXPECT_TRUE(QDir(QString::fromStdString(target)).isEmpty());
+    expectUsableAfterwards();
+}
+
+TEST_F(RealFault, TargetFileMadeJustBeforeItsRenameIsNeverReplaced) {
+    const std::string intruder = rootPath() + "/Bayside/Bayside.cam";
+    fileSystem.beforeStep = [&](const std::string& step) {
+        if (step.find(" -> " + intruder) != std::string::npos) {
+            writeFile(QString::fromStdString(intruder), "made by someone else");
+        }
+    };
+    DiskHashes before = disk();
+    // It shows up in the renamed folder as a file that was there all along.
+    before["Harbour/Bayside.cam"] = hashOf("made by someone else");
+    saveExpecting(before, Dialogs::Icon::Critical,
+                  {"Could not rename Harbour.cam to Bayside.cam: " + systemReason(EEXIST)});
+    fileSystem.beforeStep = nullptr;
+    expectUsableAfterwards();
+}
+
+TEST_F(RealFault, NameTooLongForTheFileSystemIsRefusedBeforeAnythingIsWritten) {
+    const DiskHashes before = disk();
+    typeFolderName(QString(300, QLatin1Char('n')));
+    clickSave();
+    const auto message = onlyMessage();
+    EXPECT_EQ(message.icon, Dialogs::Icon::Exclamation);
+    EXPECT_TRUE(message.text.contains(QStringLiteral("too long"))) << message.text.toStdString();
+    EXPECT_EQ(disk(), before);
+    EXPECT_TRUE(fileSystem.steps.empty());
+    expectUsableAfterwards();
+}
+
+// A description file whose every read ends in an I/O error: the kernel's own memory file of the
+// reading process, through a link, reads as a regular file that fails at its first byte.
+TEST_F(RealFault, ReadErrorNamesTheFileAndLeavesNothingToSave) {
+    const QString inf = QString::fromStdString(inTrack("Harbour.INF"));
+    ASSERT_TRUE(QFile::remove(inf));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), inf));
+    pick(trackFolder);
+    const auto message = onlyMessage();
+    EXPECT_EQ(message.icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(message.text.contains(inf)) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QString::fromStdString(systemReason(EIO))))
+        << message.text.toStdString();
+    EXPECT_FALSE(window->cmdSave->isEnabled());
+    EXPECT_TRUE(state.infEntries.empty());
+}
+
+} // namespace
+} // namespace trackloom::reliability
