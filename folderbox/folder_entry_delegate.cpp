@@ -31,6 +31,15 @@ void FolderEntryDelegate::setCurrentFolder(const QString& folder) {
     currentDepth = depthOf(folder);
 }
 
+const QIcon& FolderEntryDelegate::folderIcon(const QWidget* widget, bool open) const {
+    QIcon& icon = open ? openFolderIcon : closedFolderIcon;
+    if (icon.isNull()) {
+        const QStyle* style = widget != nullptr ? widget->style() : qApp->style();
+        icon = style->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon);
+    }
+    return icon;
+}
+
 void FolderEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem indented(option);
@@ -48,9 +57,7 @@ void FolderEntryDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     const QString path = option->text;
     option->text = nameOf(path);
-    const QStyle* style = option->widget != nullptr ? option->widget->style() : qApp->style();
-    option->icon = style->standardIcon(depthOf(path) <= currentDepth ? QStyle::SP_DirOpenIcon
-                                                                     : QStyle::SP_DirIcon);
+    option->icon = folderIcon(option->widget, depthOf(path) <= currentDepth);
     option->features |= QStyleOptionViewItem::HasDecoration;
 }
 

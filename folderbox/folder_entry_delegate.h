@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace trackloom {
@@ -20,7 +21,12 @@ class FolderEntryDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   private:
+    // Looking an icon up in the style for every entry painted costs more than the painting.
+    const QIcon& folderIcon(const QWidget* widget, bool open) const;
+
     qsizetype currentDepth = 0;
+    mutable QIcon openFolderIcon;
+    mutable QIcon closedFolderIcon;
 };
 
 } // namespace trackloom
