@@ -69,7 +69,9 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
     TrackFilesRenamed result;
     for (const auto& planned : trackFileRenames(oldName, newName)) {
         const auto source = names.findFile(planned.from);
-        if (!source) {
+        // A file that already carries the new name letter for letter (a change of letter case
+        // alone finds it) needs no rename; renaming it onto itself would count as a collision.
+        if (!source || *source == planned.to) {
             continue;
         }
         if (const auto holder = names.holderOf(planned.to, *source)) {

@@ -124,17 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.label; });
 
 TEST_F(SaveTrack, ChangeOfLetterCaseAloneRenames) {
-    RecordingSaveView view(makeTrack(
-        "old",
-        {{"old.inf", "previous"}, {"old.cam", "cam"}, {"Old.fan", "fan"}, {"olda.bmp", "a"}}));
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"},
+                                             {"old.cam", "cam"},
+                                             {"Old.fan", "fan"},
+                                             {"olda.bmp", "a"},
+                                             {"OLDb.bmp", "b"}}));
 
     EXPECT_EQ(saveTrack(state, fs, view, parent(), "OLD"), SaveOutcome::Saved);
 
+    // OLDb.bmp has the new name already: it stays, and the report names no failure.
     EXPECT_EQ(snapshotTree(parent()), (Files{{"OLD/", ""},
                                              {"OLD/OLD.inf", written()},
                                              {"OLD/OLD.cam", "cam"},
                                              {"OLD/OLD.fan", "fan"},
-                                             {"OLD/OLDa.bmp", "a"}}));
+                                             {"OLD/OLDa.bmp", "a"},
+                                             {"OLD/OLDb.bmp", "b"}}));
     EXPECT_EQ(view.calls(), savedCalls("OLD", renameReport("old", "OLD")));
 }
 

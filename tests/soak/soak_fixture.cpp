@@ -1,0 +1,144 @@
+#include "soak_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <sstream>
+
+namespace trackloom {
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (it.fileInfo().isDir()) {
+            ASSERT_TRUE(QDir().mkpath(target)) << target.toStdString();
+        } else {
+            ASSERT_TRUE(QFile::copy(source, target)) << target.toStdString();
+        }
+    }
+}
+
+std::string shownTable(const std::vector<infEntry>& entries) {
+    std::ostringstream out;
+    for (const infEntry& entry : entries) {
+        out << "\n    [" << entry.label.view() << "] [" << entry.value.view() << "] ["
+            << entry.comment.view() << "]";
+    }
+    return out.str();
+}
+
+} // namespace
+
+void SoakTest::SetUp() {
+    AttributePageTest::SetUp();
+    ASSERT_TRUE(config_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    copyTree(QStringLiteral(TRACKLOOM_SOURCE_DIR "/examples/tracks"), root.path());
+    disk_.emplace(root.path());
+    ASSERT_FALSE(disk_->trackFolders().isEmpty());
+
+    // The first run opens on the folder of tracks, as a previous run left it.
+    realSettings_.write(QStringLiteral("Current"), QStringLiteral("Folder"), root.path());
+    window.reset();
+    startProgram();
+    ASSERT_EQ(window->fbMain->Path(), root.path());
+    ASSERT_FALSE(trackLoaded());
+}
+
+void SoakTest::startProgram() {
+    window = std::make_unique<frmMain>(state, fileSystem, dialogs, realSettings_);
+    window->loadStep();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QString SoakTest::rememberedFolder() {
+    const QSettings stored(QStringLiteral("Trackloom"), QStringLiteral("Trackloom"));
+    return stored.value(QStringLiteral("Current/Folder")).toString();
+}
+
+QString SoakTest::selectedTrack() const {
+    return QDir(root.path()).relativeFilePath(window->fbMain->selectedItem);
+}
+
+::testing::AssertionResult SoakTest::exitAndRestart() {
+    const QString shown = window->fbMain->Path();
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    if (window->isVisible()) {
+        return ::testing::AssertionFailure() << "Exit left the window open";
+    }
+    if (rememberedFolder() != shown) {
+        return ::testing::AssertionFailure()
+               << "Exit remembered " << rememberedFolder().toStdString() << ", the browser showed "
+               << shown.toStdString();
+    }
+    window.reset();
+    state = TrackState();
+    startProgram();
+    if (window->fbMain->Path() != shown || window->fbMain->selectedItem != shown) {
+        return ::testing::AssertionFailure()
+               << "the new run shows " << window->fbMain->Path().toStdString() << " and edits "
+               << window->fbMain->selectedItem.toStdString() << ", not the remembered "
+               << shown.toStdString();
+    }
+    return loadedTableMatches();
+}
+
+::testing::AssertionResult SoakTest::windowIsConsistent() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return ::testing::AssertionFailure()
+               << "a pop-up stayed open: " << popup->objectName().toStdString();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return ::testing::AssertionFailure()
+               << "a dialog stayed open: " << modal->objectName().toStdString();
+    }
+    for (; messagesSeen_ < dialogs.messages.size(); ++messagesSeen_) {
+        const auto& message = dialogs.messages[messagesSeen_];
+        if (message.icon == Dialogs::Icon::Critical) {
+            return ::testing::AssertionFailure()
+                   << "a critical message: " << message.text.toStdString();
+        }
+    }
+    if (!trackLoaded()) {
+        if (rowCount() != 0) {
+            return ::testing::AssertionFailure()
+                   << rowCount() << " rows are listed while no track is loaded";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return rowsEqualTable();
+}
+
+::testing::AssertionResult SoakTest::loadedTableMatches() {
+    const auto file = disk_->descriptionFile(selectedTrack());
+    if (trackLoaded() != file.has_value()) {
+        return ::testing::AssertionFailure()
+               << "editing is " << (trackLoaded() ? "on" : "off") << " in "
+               << selectedTrack().toStdString() << ", which " << (file ? "has" : "has no")
+               << " description file";
+    }
+    if (!file) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto [known, added] = tables_.try_emplace(disk_->bytesOf(*file), state.infEntries);
+    if (!added && known->second != state.infEntries) {
+        return ::testing::AssertionFailure()
+               << "reading " << file->toStdString() << " gave" << shownTable(state.infEntries)
+               << "\n  where the same bytes held before" << shownTable(known->second);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void SoakTest::rememberSavedTable(const QByteArray& written) {
+    tables_[written] = state.infEntries;
+}
+
+} // namespace trackloom

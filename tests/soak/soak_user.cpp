@@ -1,0 +1,565 @@
+#include "soak_user.h"
+
+#include "code_page.h"
+#include "inf_writer.h"
+#include "numeric_text.h"
+#include "soak_fixture.h"
+#include "text_case.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace trackloom {
+
+namespace {
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+constexpr int namePage = 0;
+constexpr int lightPage = 1;
+constexpr int fogPage = 2;
+constexpr int attributesPage = 3;
+
+// Every answer here can be written into a description file and read back unchanged, so a
+// save followed by a read must give the same table; "π" has no byte in the file's code page
+// and is refused where it is typed.
+const std::vector<QString> labelPool = {
+    QStringLiteral("sky"),      QStringLiteral("SKY"),        QStringLiteral("Sky"),
+    QStringLiteral("name"),     QStringLiteral("farclip"),    QStringLiteral("worldrgbper"),
+    QStringLiteral("fogcolor"), QStringLiteral("vertfogend"), QStringLiteral("caf\u00e9"),
+    QStringLiteral("fog2"),     QStringLiteral("\u03c0"),     QStringLiteral("")};
+
+const std::vector<QString> valuePool = {
+    QStringLiteral("12"),        QStringLiteral("500"),
+    QStringLiteral("two words"), QStringLiteral("'Quoted by Me'"),
+    QStringLiteral("10 20 30"),  QStringLiteral("caf\u00e9"),
+    QStringLiteral("99.5"),      QStringLiteral("-3"),
+    QStringLiteral("20001"),     QStringLiteral("\u03c0"),
+    QStringLiteral("")};
+
+const std::vector<QString> freshFolderNames = {
+    QStringLiteral("Bayside"), QStringLiteral("Cove"),      QStringLiteral("Old Port"),
+    QStringLiteral(" Dunes "), QStringLiteral("Caf\u00e9"), QStringLiteral("CAF\u00c9"),
+    QStringLiteral("Track-2"), QStringLiteral("x"),         QStringLiteral("Harbour")};
+
+const std::vector<QString> refusedFolderNames = {QStringLiteral(""),
+                                                 QStringLiteral("   "),
+                                                 QStringLiteral("a/b"),
+                                                 QStringLiteral("back\\slash"),
+                                                 QStringLiteral("."),
+                                                 QStringLiteral(".."),
+                                                 QString(300, QLatin1Char('n'))};
+
+const std::vector<QString> typedPieces = {
+    QStringLiteral("a"), QStringLiteral("Zo"),  QStringLiteral(" "),      QStringLiteral("by"),
+    QStringLiteral("'"), QStringLiteral("x y"), QStringLiteral("\u00e9"), QStringLiteral("\u03c0")};
+
+const std::vector<QString> numberPieces = {QStringLiteral("7"),  QStringLiteral("42"),
+                                           QStringLiteral("-"),  QStringLiteral("."),
+                                           QStringLiteral("e3"), QStringLiteral("0.5")};
+
+const char* const menuEntries[] = {"editValue", "editName", "newLabel", "delLabel"};
+
+const Qt::Key sliderKeys[] = {Qt::Key_Right,  Qt::Key_Left,     Qt::Key_Up,   Qt::Key_Down,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+
+std::string text(const QString& shown) {
+    return shown.toStdString();
+}
+
+std::string bytesOf(const QString& shown) {
+    return encodeCodePage(shown).value_or("<not in the code page>");
+}
+
+// The value of the first entry stored under exactly this label.
+std::optional<std::string> firstExact(const TrackState& state, const std::string& label) {
+    for (const infEntry& entry : state.infEntries) {
+        if (entry.label.view() == label) {
+            return std::string(entry.value.view());
+        }
+    }
+    return std::nullopt;
+}
+
+AssertionResult expectStored(const TrackState& state, const std::string& label,
+                             const std::string& value) {
+    const auto stored = firstExact(state, label);
+    if (stored != value) {
+        return AssertionFailure() << label << " holds "
+                                  << (stored ? "\"" + *stored + "\"" : std::string("no entry"))
+                                  << ", the edit gave \"" << value << "\"";
+    }
+    return AssertionSuccess();
+}
+
+// Qt Test's typing knows only ASCII keys; any other character comes as the text of a key
+// that has no code of its own, as an input method sends it.
+void typeInto(QLineEdit* box, const QString& typed) {
+    for (const QChar c : typed) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void eraseAll(QLineEdit* box) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+}
+
+QString toggledCase(const QString& name, bool upper) {
+    return upper ? name.toUpper() : name.toLower();
+}
+
+} // namespace
+
+SoakUser::SoakUser(SoakTest& test, std::uint32_t seed) : test_(test), random_(seed) {}
+
+int SoakUser::pick(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+}
+
+QString SoakUser::pickFrom(const std::vector<QString>& pool) {
+    return pool[static_cast<std::size_t>(pick(static_cast<int>(pool.size())))];
+}
+
+void SoakUser::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void SoakUser::showPage(int index) {
+    click(test_.mainWindow().optFrames[static_cast<std::size_t>(index)]);
+}
+
+AssertionResult SoakUser::step(std::string& said) {
+    // Weights out of 76: list edits and page edits most, quitting least.
+    const int roll = pick(76);
+    struct Band {
+        int upTo;
+        Kind kind;
+    };
+    static constexpr Band bands[] = {
+        {10, Kind::Pick},   {18, Kind::NameTyping}, {26, Kind::Slider},      {32, Kind::NumberBox},
+        {36, Kind::Colour}, {54, Kind::Menu},       {59, Kind::DoubleClick}, {69, Kind::Save},
+        {73, Kind::Update}, {76, Kind::Restart}};
+    Kind kind = Kind::Restart;
+    for (const Band& band : bands) {
+        if (roll < band.upTo) {
+            kind = band.kind;
+            break;
+        }
+    }
+    last_ = kind;
+    ++taken[kind];
+    switch (kind) {
+    case Kind::Pick:
+        return pickStep(said);
+    case Kind::NameTyping:
+        return nameTypingStep(said);
+    case Kind::Slider:
+        return sliderStep(said);
+    case Kind::NumberBox:
+        return numberBoxStep(said);
+    case Kind::Colour:
+        return colourStep(said);
+    case Kind::Menu:
+        return menuStep(said);
+    case Kind::DoubleClick:
+        return doubleClickStep(said);
+    case Kind::Save:
+        return saveStep(said);
+    case Kind::Update:
+        return updateStep(said);
+    case Kind::Restart:
+        said = "Exit and start again";
+        return test_.exitAndRestart();
+    }
+    return AssertionFailure() << "no such step";
+}
+
+AssertionResult SoakUser::pickStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    QListWidget* list = window.fbMain->objDir;
+    const QString root = test_.tracksFolder();
+    // Entries above the folder of tracks lead out of the copy; the user stays inside it.
+    const auto inside = [&](int row) {
+        if (row < 0 || row >= list->count()) {
+            return false;
+        }
+        const QString folder = list->item(row)->text();
+        return folder == root || folder.startsWith(root + QLatin1Char('/'));
+    };
+    const QString selectedBefore = window.fbMain->selectedItem;
+
+    if (pick(4) == 0) {
+        const int current = list->currentRow();
+        std::vector<std::pair<Qt::Key, int>> keys;
+        if (inside(current + 1)) {
+            keys.emplace_back(Qt::Key_Down, current + 1);
+        }
+        if (inside(current - 1)) {
+            keys.emplace_back(Qt::Key_Up, current - 1);
+        }
+        if (inside(current)) {
+            keys.emplace_back(Qt::Key_Return, current);
+        }
+        if (!keys.empty()) {
+            const auto [key, row] =
+                keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+            const QString folder = list->item(row)->text();
+            QTest::keyClick(list, key);
+            if (key == Qt::Key_Return) {
+                said = "Return in the folder list on " + text(folder);
+                if (window.fbMain->Path() != folder ||
+                    window.fbMain->selectedItem != selectedBefore) {
+                    return AssertionFailure()
+                           << "opening with Return shows " << text(window.fbMain->Path())
+                           << " and selects " << text(window.fbMain->selectedItem);
+                }
+                return AssertionSuccess();
+            }
+            said = "arrow key in the folder list to " + text(folder);
+            if (window.fbMain->selectedItem != folder) {
+                return AssertionFailure()
+                       << "the arrow key selected " << text(window.fbMain->selectedItem);
+            }
+            return test_.loadedTableMatches();
+        }
+    }
+
+    std::vector<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        if (inside(row)) {
+            rows.push_back(row);
+        }
+    }
+    QListWidgetItem* item =
+        list->item(rows[static_cast<std::size_t>(pick(static_cast<int>(rows.size())))]);
+    const QString folder = item->text();
+    list->scrollToItem(item);
+    const QPoint centre = list->visualItemRect(item).center();
+    const bool open = pick(3) == 0;
+    if (open) {
+        said = "double click in the folder list on " + text(folder);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        if (window.fbMain->Path() != folder) {
+            return AssertionFailure() << "the double click shows " << text(window.fbMain->Path());
+        }
+    } else {
+        said = "click in the folder list on " + text(folder);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    if (window.fbMain->selectedItem != folder) {
+        return AssertionFailure() << "the pick selected " << text(window.fbMain->selectedItem);
+    }
+    return test_.loadedTableMatches();
+}
+
+AssertionResult SoakUser::nameTypingStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    showPage(namePage);
+    QLineEdit* box = pick(2) == 0 ? window.txtName : window.txtAuthor;
+    click(box);
+    const QString before = box->text();
+    switch (pick(4)) {
+    case 0:
+        said = "backspace in " + text(box->objectName());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        break;
+    case 1:
+        said = "erasing " + text(box->objectName());
+        eraseAll(box);
+        break;
+    default: {
+        const QString typed = pickFrom(typedPieces);
+        said = "typing \"" + text(typed) + "\" in " + text(box->objectName());
+        typeInto(box, typed);
+    }
+    }
+    if (!test_.trackLoaded() || box->text() == before) {
+        return AssertionSuccess();
+    }
+    const std::string name = trimBlanks(bytesOf(window.txtName->text()));
+    const std::string author = trimBlanks(bytesOf(window.txtAuthor->text()));
+    const std::string value =
+        author.empty() ? "'" + name + "'" : "'" + name + " by " + author + "'";
+    return expectStored(test_.trackState(), "NAME", value);
+}
+
+AssertionResult SoakUser::sliderStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    const int index = pick(frmMain::sliderCount);
+    showPage(index < 2 ? fogPage : lightPage);
+    QSlider* slider = window.editSld[static_cast<std::size_t>(index)];
+    const int before = slider->value();
+    said = "slider " + std::to_string(index) + ":";
+    if (pick(3) == 0) {
+        const int x = pick(slider->width());
+        said += " click at " + std::to_string(x);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
+    }
+    for (int presses = 1 + pick(3); presses > 0; --presses) {
+        const Qt::Key key = sliderKeys[pick(8)];
+        said += " key " + std::to_string(key);
+        QTest::keyClick(slider, key);
+    }
+    if (!test_.trackLoaded() || slider->value() == before) {
+        return AssertionSuccess();
+    }
+    return expectStored(test_.trackState(),
+                        toUpperAscii(frmMain::sliderTags[static_cast<std::size_t>(index)]),
+                        std::to_string(slider->value()));
+}
+
+AssertionResult SoakUser::numberBoxStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    showPage(fogPage);
+    const int index = pick(frmMain::numberBoxCount);
+    QLineEdit* box = window.editNumeric[static_cast<std::size_t>(index)];
+    click(box);
+    const QString before = box->text();
+    switch (pick(4)) {
+    case 0:
+        said = "backspace in " + text(box->objectName());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        break;
+    case 1:
+        said = "erasing " + text(box->objectName());
+        eraseAll(box);
+        break;
+    default: {
+        const QString typed = pickFrom(numberPieces);
+        said = "typing \"" + text(typed) + "\" in " + text(box->objectName());
+        typeInto(box, typed);
+    }
+    }
+    const std::string typed = bytesOf(box->text());
+    if (!test_.trackLoaded() || box->text() == before || !isNumeric(typed)) {
+        return AssertionSuccess();
+    }
+    return expectStored(test_.trackState(),
+                        toUpperAscii(frmMain::numberBoxTags[static_cast<std::size_t>(index)]),
+                        typed);
+}
+
+AssertionResult SoakUser::colourStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    ScriptedDialogs& dialogs = test_.scriptedDialogs();
+    showPage(fogPage);
+    std::optional<QColor> answer;
+    if (pick(4) != 0) {
+        answer = QColor(pick(256), pick(256), pick(256));
+    }
+    said = answer ? "colour " + text(answer->name()) : std::string("colour dialog cancelled");
+    dialogs.colourAnswers = {answer};
+    const int opened = dialogs.colourDialogs;
+    click(window.Command1);
+    dialogs.colourAnswers.clear();
+    if (!test_.trackLoaded()) {
+        return dialogs.colourDialogs == opened
+                   ? AssertionSuccess()
+                   : AssertionFailure() << "the colour dialog opened with no track loaded";
+    }
+    if (dialogs.colourDialogs != opened + 1) {
+        return AssertionFailure() << "the Select... button opened no colour dialog";
+    }
+    if (!answer) {
+        return AssertionSuccess();
+    }
+    return expectStored(test_.trackState(), "FOGCOLOR",
+                        std::to_string(answer->red()) + " " + std::to_string(answer->green()) +
+                            " " + std::to_string(answer->blue()));
+}
+
+std::string SoakUser::answerWith(std::optional<QString> answer) {
+    test_.scriptedDialogs().promptAnswers = {answer};
+    return answer ? "answer \"" + text(*answer) + "\"" : std::string("cancel");
+}
+
+std::optional<QString> SoakUser::labelAnswer(int row) {
+    switch (pick(6)) {
+    case 0:
+        return std::nullopt;
+    case 1: {
+        // The row's own label, in some letter case: the label exists already.
+        const QString label =
+            decodeCodePage(test_.trackState().infEntries[static_cast<std::size_t>(row)].label);
+        return toggledCase(label, pick(2) == 0);
+    }
+    default:
+        return pickFrom(labelPool);
+    }
+}
+
+std::optional<QString> SoakUser::valueAnswer(int row) {
+    switch (pick(6)) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        // The default answer accepted as it stands.
+        return row < 0 ? QString()
+                       : decodeCodePage(
+                             test_.trackState().infEntries[static_cast<std::size_t>(row)].value);
+    default:
+        return pickFrom(valuePool);
+    }
+}
+
+AssertionResult SoakUser::menuStep(std::string& said) {
+    const int rows = test_.rowCount();
+    if (!test_.trackLoaded() || rows == 0) {
+        return updateStep(said);
+    }
+    showPage(attributesPage);
+    const int row = pick(rows);
+    const char* entry = menuEntries[pick(4)];
+    const std::string label(test_.trackState().infEntries[static_cast<std::size_t>(row)].label);
+    const std::optional<QString> answer =
+        std::string_view(entry) == "editValue" ? valueAnswer(row) : labelAnswer(row);
+    said = std::string(entry) + " on row " + std::to_string(row) + " (" + label + "), " +
+           answerWith(answer);
+    AssertionResult chosen = test_.choose(row, entry);
+    test_.scriptedDialogs().promptAnswers.clear();
+    if (!chosen) {
+        return chosen;
+    }
+    if (std::string_view(entry) == "editValue" && answer && !answer->isEmpty() &&
+        fitsCodePage(*answer)) {
+        return expectStored(test_.trackState(), toUpperAscii(label), bytesOf(*answer));
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult SoakUser::doubleClickStep(std::string& said) {
+    if (!test_.trackLoaded()) {
+        return updateStep(said);
+    }
+    showPage(attributesPage);
+    const int rows = test_.rowCount();
+    if (rows > 0 && pick(2) == 0) {
+        const int row = pick(rows);
+        said = "double click on row " + std::to_string(row) + ", " + answerWith(valueAnswer(row));
+        test_.doubleClick(test_.rowPoint(row));
+    } else if (test_.roomBelowRows()) {
+        said = "double click below the rows, " + answerWith(valueAnswer(-1));
+        test_.doubleClick(test_.belowRows());
+    } else {
+        said = "no room below the rows";
+    }
+    test_.scriptedDialogs().promptAnswers.clear();
+    return AssertionSuccess();
+}
+
+QString SoakUser::newFolderName(const QString& oldName) {
+    switch (pick(8)) {
+    case 0:
+    case 1:
+    case 2:
+        return oldName;
+    case 3:
+        return toggledCase(oldName, pick(2) == 0);
+    case 4: {
+        QStringList others = test_.disk().trackFolders();
+        others.removeAll(oldName);
+        if (!others.isEmpty()) {
+            return toggledCase(others[pick(static_cast<int>(others.size()))], pick(2) == 0);
+        }
+        return oldName;
+    }
+    case 5:
+        return pickFrom(refusedFolderNames);
+    default:
+        return pickFrom(freshFolderNames);
+    }
+}
+
+AssertionResult SoakUser::saveStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    ScriptedDialogs& dialogs = test_.scriptedDialogs();
+    const bool loaded = test_.trackLoaded();
+    const QString oldName = test_.selectedTrack();
+    const QString newName = newFolderName(oldName);
+    said = "Save and Rename of " + text(oldName) + " as \"" + text(newName.left(40)) + "\"";
+    showPage(namePage);
+    if (loaded) {
+        click(window.txtFolder);
+        eraseAll(window.txtFolder);
+        typeInto(window.txtFolder, newName);
+        if (window.txtFolder->text() != newName) {
+            return AssertionFailure()
+                   << "typing gave the Folder box " << text(window.txtFolder->text());
+        }
+    }
+    const std::size_t messagesBefore = dialogs.messages.size();
+    const QString selectedBefore = window.fbMain->selectedItem;
+    click(window.cmdSave);
+    if (!loaded) {
+        return dialogs.messages.size() == messagesBefore
+                   ? AssertionSuccess()
+                   : AssertionFailure() << "a save ran with no track loaded";
+    }
+    if (dialogs.messages.size() != messagesBefore + 1) {
+        return AssertionFailure() << dialogs.messages.size() - messagesBefore
+                                  << " messages after the save, not one";
+    }
+    const ScriptedDialogs::Message& message = dialogs.messages.back();
+    if (test_.disk().refusesName(oldName, newName)) {
+        ++refusals;
+        if (message.icon != Dialogs::Icon::Exclamation || window.txtFolder->text() != newName ||
+            window.fbMain->selectedItem != selectedBefore) {
+            return AssertionFailure()
+                   << "the refused name gave the message \"" << text(message.text)
+                   << "\" and left the Folder box " << text(window.txtFolder->text());
+        }
+        return AssertionSuccess();
+    }
+    const QByteArray written = QByteArray::fromStdString(formatInf(test_.trackState().infEntries));
+    const DiskModel::Saved saved = test_.disk().save(oldName, newName, written);
+    test_.rememberSavedTable(written);
+    ++savesWritten;
+    QString report =
+        QStringLiteral("Saved ") + test_.tracksFolder() + QLatin1Char('/') + saved.file;
+    if (newName != oldName) {
+        ++renames;
+        report += QStringLiteral("\rRenamed folder %1 to %2\rRenamed files under %2")
+                      .arg(oldName, newName);
+    }
+    for (const QString& failure : saved.failures) {
+        report += QLatin1Char('\r') + failure;
+    }
+    // A file left under its old name no longer belongs to the track: that save is a failure.
+    const Dialogs::Icon icon =
+        saved.failures.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Critical;
+    if (message.icon != icon || message.text != report) {
+        return AssertionFailure() << "the report is \"" << text(message.text) << "\", expected \""
+                                  << text(report) << "\"";
+    }
+    test_.acceptMessagesSoFar();
+    const QString trackFolder = test_.tracksFolder() + QLatin1Char('/') + newName;
+    if (window.fbMain->selectedItem != trackFolder || window.fbMain->Path() != trackFolder ||
+        window.txtFolder->text() != newName) {
+        return AssertionFailure() << "after the save the browser shows "
+                                  << text(window.fbMain->Path()) << ", edits "
+                                  << text(window.fbMain->selectedItem) << ", the Folder box holds "
+                                  << text(window.txtFolder->text());
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult SoakUser::updateStep(std::string& said) {
+    frmMain& window = test_.mainWindow();
+    said = "Update from Attributes";
+    click(window.cmdUpdate);
+    if (test_.trackLoaded() &&
+        window.txtFolder->text() != QFileInfo(window.fbMain->selectedItem).fileName()) {
+        return AssertionFailure() << "the update left the Folder box at "
+                                  << text(window.txtFolder->text());
+    }
+    return AssertionSuccess();
+}
+
+} // namespace trackloom

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+class QAbstractButton;
+class QString;
+class QWidget;
+
+namespace trackloom {
+
+class SoakTest;
+
+// A user who takes one random step at a time on the real window: picks tracks in the browser,
+// edits the pages with mouse and keyboard, edits the Attributes list through its menu, saves
+// with and without a new folder name, updates the pages, and quits and starts again. Each step
+// checks what it alone promises (a save's outcome and report, a pick's track, an edit reaching
+// the table); the run checks the rest after every step.
+class SoakUser {
+  public:
+    enum class Kind {
+        Pick,
+        NameTyping,
+        Slider,
+        NumberBox,
+        Colour,
+        Menu,
+        DoubleClick,
+        Save,
+        Update,
+        Restart
+    };
+
+    SoakUser(SoakTest& test, std::uint32_t seed);
+
+    // Takes one step; `said` describes it for a failure message.
+    ::testing::AssertionResult step(std::string& said);
+    // The kind of the step taken last.
+    Kind lastKind() const { return last_; }
+
+    // How often each kind of step ran, and how the saves ended.
+    std::map<Kind, int> taken;
+    int savesWritten = 0;
+    int renames = 0;
+    int refusals = 0;
+
+  private:
+    int pick(int count);
+    QString pickFrom(const std::vector<QString>& pool);
+
+    void showPage(int index);
+    void click(QWidget* widget);
+
+    ::testing::AssertionResult pickStep(std::string& said);
+    ::testing::AssertionResult nameTypingStep(std::string& said);
+    ::testing::AssertionResult sliderStep(std::string& said);
+    ::testing::AssertionResult numberBoxStep(std::string& said);
+    ::testing::AssertionResult colourStep(std::string& said);
+    ::testing::AssertionResult menuStep(std::string& said);
+    ::testing::AssertionResult doubleClickStep(std::string& said);
+    ::testing::AssertionResult saveStep(std::string& said);
+    ::testing::AssertionResult updateStep(std::string& said);
+
+    // Scripts the next prompt's answer; nothing stands for Cancel.
+    std::string answerWith(std::optional<QString> answer);
+    std::optional<QString> labelAnswer(int row);
+    std::optional<QString> valueAnswer(int row);
+    QString newFolderName(const QString& oldName);
+
+    SoakTest& test_;
+    std::mt19937 random_;
+    Kind last_ = Kind::Pick;
+};
+
+} // namespace trackloom
