@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attribute_list.h"
+#include "entry_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -9,10 +10,11 @@
 
 namespace trackloom {
 
+// Kept as compact texts: a list of a large table holds three of them for every entry.
 struct AttributeRow {
-    std::string key;
-    std::string text;
-    std::string value;
+    EntryText key;
+    EntryText text;
+    EntryText value;
 
     bool operator==(const AttributeRow&) const = default;
 };
