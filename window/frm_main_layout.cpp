@@ -64,6 +64,10 @@ QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& c
 QLineEdit* frmMain::addTextBox(QWidget* parent, const QString& name, const QRect& area) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    // A box cuts what it is given at its length limit, and an edit beside it would then store
+    // the cut text: so a box takes a billion characters, well below where Qt's own arithmetic
+    // on the limit overflows (the largest int makes typed text go astray).
+    box->setMaxLength(1 << 30);
     box->setGeometry(area);
     return box;
 }
