@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -148,6 +149,41 @@ TEST_F(RealFault, NameTooLongForTheFileSystemIsRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(message.text.contains(QStringLiteral("too long"))) << message.text.toStdString();
     EXPECT_EQ(disk(), before);
     EXPECT_TRUE(fileSystem.steps.empty());
+    expectUsableAfterwards();
+}
+
+class DeepPath : public ReliabilityWindow {};
+
+// Every name fits, but the renamed folder's whole path is longer than the kernel takes.
+TEST_F(DeepPath, PathTooLongForTheKernelStopsTheFolderRenameAfterTheWrite) {
+    QString parent = root.path();
+    while (parent.size() < 3950) {
+        parent += QLatin1Char('/') +
+                  QString(std::min<qsizetype>(250, 3950 - parent.size()), QLatin1Char('d'));
+    }
+    ASSERT_TRUE(QDir().mkpath(parent));
+    const QString folder = parent + QStringLiteral("/Harbour");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/Harbour.inf"), harbourLines);
+    pick(folder);
+    ASSERT_TRUE(window->cmdSave->isEnabled());
+    const DiskHashes before = disk();
+    const QString newName(200, QLatin1Char('b'));
+
+    typeFolderName(newName);
+    clickSave();
+
+    const auto message = onlyMessage();
+    EXPECT_EQ(message.icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(message.text.contains(QStringLiteral("\rCould not rename the folder ") + folder +
+                                      QStringLiteral(" to ") + parent + QLatin1Char('/') + newName +
+                                      QLatin1Char('\r') +
+                                      QString::fromStdString(systemReason(ENAMETOOLONG))))
+        << message.text.toStdString();
+    DiskHashes expected = before;
+    const std::string inf = (folder + QStringLiteral("/Harbour.inf")).toStdString();
+    expected[inf.substr(rootPath().size() + 1)] = hashOf(harbourWritten());
+    EXPECT_EQ(disk(), expected);
     expectUsableAfterwards();
 }
 
