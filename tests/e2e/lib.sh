@@ -133,7 +133,9 @@ e2e_centre() {
     case "$1" in
     txtFolder) echo $((2880 + 1080 + 4935 / 2)) $((480 + 1560 + 315 / 2)) ;;
     "editSld(2)") echo $((2880 + 960 + 5175 / 2)) $((480 + 330 + 375 / 2)) ;;
+    "optFrames(0)") echo $((2880 + 975 / 2)) $((60 + 375 / 2)) ;;
     "optFrames(1)") echo $((3960 + 975 / 2)) $((60 + 375 / 2)) ;;
+    "optFrames(3)") echo $((6120 + 975 / 2)) $((60 + 375 / 2)) ;;
     cmdSave) echo $((120 + 2175 / 2)) $((6240 + 375 / 2)) ;;
     cmdExit) echo $((8040 + 1215 / 2)) $((6240 + 375 / 2)) ;;
     *) e2e_fail "no place known for $1" ;;
@@ -153,7 +155,10 @@ e2e_click_twips() {
     local x y
     x="$(e2e_twips_to_pixels "$1")"
     y="$(e2e_twips_to_pixels "$2")"
-    timeout 10 xdotool mousemove --window "$e2e_window" --sync "$x" "$y" click 1 ||
+    # No --sync: it waits for the pointer to move and hangs when the pointer is there already
+    # (the same control clicked twice, or in two runs). The server applies the move before the
+    # press in any case, as it handles one client's requests in order.
+    timeout 10 xdotool mousemove --window "$e2e_window" "$x" "$y" click 1 ||
         e2e_fail "could not click at $x,$y"
 }
 

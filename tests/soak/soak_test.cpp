@@ -11,7 +11,7 @@ namespace {
 
 // The run's length: a number of steps and a wall-clock cap, whichever ends it first. The
 // sanitizer build sets smaller figures through the test's environment.
-constexpr int defaultSteps = 3000;
+constexpr int defaultSteps = 5000;
 constexpr int defaultSeconds = 60;
 constexpr std::uint32_t defaultSeed = 20240611;
 constexpr std::size_t stepsRecalled = 12;
