@@ -2,6 +2,7 @@
 #include "soak_user.h"
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 #include <deque>
 #include <iostream>
 #include <sstream>
@@ -27,6 +28,26 @@ std::uint32_t runSeed() {
     const uint given = qEnvironmentVariable("TRACKLOOM_SOAK_SEED").toUInt(&ok);
     return ok ? given : defaultSeed;
 }
+
+// The offscreen platform says at every pop-up menu that it cannot raise a window or grab the
+// keyboard; thousands of such lines would bury a failure's own report. Everything else passes.
+class QuietPopups {
+  public:
+    QuietPopups() : previous_(qInstallMessageHandler(&QuietPopups::handle)) {}
+    ~QuietPopups() { qInstallMessageHandler(previous_); }
+    QuietPopups(const QuietPopups&) = delete;
+    QuietPopups& operator=(const QuietPopups&) = delete;
+
+  private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("This plugin does not support"))) {
+            return;
+        }
+        qt_message_output(type, context, text);
+    }
+
+    QtMessageHandler previous_;
+};
 
 // Where a failure happened and how to see it again.
 class RunLog {
@@ -62,6 +83,7 @@ TEST_F(SoakTest, ThousandsOfUserStepsKeepTheListTheTableAndTheDiskInStep) {
     const qint64 capMs = 1000LL * fromEnvironment("TRACKLOOM_SOAK_SECONDS", defaultSeconds);
     ASSERT_TRUE(disk().matchesDisk());
 
+    const QuietPopups quiet;
     SoakUser user(*this, seed);
     RunLog log(seed);
     QElapsedTimer clock;
