@@ -78,6 +78,7 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
                                              failed.to + ": " + failed.reason);
         }
     }
+
     const std::string trackFolder = parentPath + newName;
     view.refreshBrowser();
     view.setBrowserPath(trackFolder);
