@@ -4,13 +4,38 @@
 #include "code_page.h"
 #include "dialogs.h"
 #include "frm_main.h"
+#include "inf_entry.h"
 #include "text_case.h"
 #include "track_state.h"
 
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <algorithm>
 
 namespace trackloom {
+
+namespace {
+
+// Once saved, a label ends at its first blank or control character and a semicolon starts a
+// comment, so such a label would read back as another entry, taking its value with it.
+bool fitsLabel(std::string_view label) {
+    return std::none_of(label.begin(), label.end(), [](char c) { return isLow(c) || c == ';'; });
+}
+
+// Once saved, a semicolon in a value starts a comment and a line break starts a new line.
+bool fitsValue(std::string_view value) {
+    return value.find_first_of(";\r\n") == std::string_view::npos;
+}
+
+const QString labelRefusal =
+    QStringLiteral("\"%1\" cannot be a label: a label holds no blanks and no semicolon. Nothing "
+                   "was changed.");
+
+const QString valueRefusal =
+    QStringLiteral("\"%1\" cannot be a value: a semicolon would start a comment and a line break "
+                   "a new line. Nothing was changed.");
+
+} // namespace
 
 AttributeMenu::AttributeMenu(frmMain& window) : QMenu(&window), window_(window) {
     setObjectName(QStringLiteral("ctxListView"));
@@ -45,6 +70,10 @@ void AttributeMenu::editValueClick() {
     if (!answer) {
         return;
     }
+    if (!fitsValue(*answer)) {
+        refuse(valueRefusal, *answer);
+        return;
+    }
     window_.state().setValue(row->text, *answer);
 }
 
@@ -56,6 +85,10 @@ void AttributeMenu::editNameClick() {
     const QString label = decodeCodePage(row->text);
     const auto answer = ask(tr("New label for %1?").arg(label), label);
     if (!answer) {
+        return;
+    }
+    if (!fitsLabel(*answer)) {
+        refuse(labelRefusal, *answer);
         return;
     }
     if (window_.state().labelExists(*answer)) {
@@ -70,6 +103,10 @@ void AttributeMenu::editNameClick() {
 void AttributeMenu::newLabelClick() {
     const auto answer = ask(tr("New label's label?"), QString());
     if (!answer) {
+        return;
+    }
+    if (!fitsLabel(*answer)) {
+        refuse(labelRefusal, *answer);
         return;
     }
     window_.state().setValue(*answer, {});
@@ -89,6 +126,11 @@ std::optional<AttributeRow> AttributeMenu::selectedRow() const {
         return std::nullopt;
     }
     return window_.attributeRows->rows()[static_cast<std::size_t>(selected.first().row())];
+}
+
+void AttributeMenu::refuse(const QString& why, const std::string& answer) {
+    window_.dialogs().message(&window_, why.arg(decodeCodePage(answer)),
+                              Dialogs::Icon::Exclamation);
 }
 
 std::optional<std::string> AttributeMenu::ask(const QString& question,

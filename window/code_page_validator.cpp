@@ -5,7 +5,7 @@
 namespace trackloom {
 
 QValidator::State CodePageValidator::validate(QString& input, int& /*position*/) const {
-    return fitsCodePage(input) ? Acceptable : Invalid;
+    return fitsCodePage(input) && !input.contains(QLatin1Char(';')) ? Acceptable : Invalid;
 }
 
 } // namespace trackloom

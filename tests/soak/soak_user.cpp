@@ -22,22 +22,24 @@ constexpr int lightPage = 1;
 constexpr int fogPage = 2;
 constexpr int attributesPage = 3;
 
-// Every answer here can be written into a description file and read back unchanged, so a
-// save followed by a read must give the same table; "π" has no byte in the file's code page
-// and is refused where it is typed.
+// Every answer here that is taken can be written into a description file and read back
+// unchanged, so a save followed by a read must give the same table. The rest are refused: "π"
+// has no byte in the file's code page, a label with a blank or a semicolon and a value with a
+// semicolon would read back as other entries.
 const std::vector<QString> labelPool = {
     QStringLiteral("sky"),      QStringLiteral("SKY"),        QStringLiteral("Sky"),
     QStringLiteral("name"),     QStringLiteral("farclip"),    QStringLiteral("worldrgbper"),
     QStringLiteral("fogcolor"), QStringLiteral("vertfogend"), QStringLiteral("caf\u00e9"),
-    QStringLiteral("fog2"),     QStringLiteral("\u03c0"),     QStringLiteral("")};
+    QStringLiteral("fog2"),     QStringLiteral("my sky"),     QStringLiteral("  "),
+    QStringLiteral("a;b"),      QStringLiteral("\u03c0"),     QStringLiteral("")};
 
 const std::vector<QString> valuePool = {
     QStringLiteral("12"),        QStringLiteral("500"),
     QStringLiteral("two words"), QStringLiteral("'Quoted by Me'"),
     QStringLiteral("10 20 30"),  QStringLiteral("caf\u00e9"),
     QStringLiteral("99.5"),      QStringLiteral("-3"),
-    QStringLiteral("20001"),     QStringLiteral("\u03c0"),
-    QStringLiteral("")};
+    QStringLiteral("20001"),     QStringLiteral("a;b"),
+    QStringLiteral("\u03c0"),    QStringLiteral("")};
 
 const std::vector<QString> freshFolderNames = {
     QStringLiteral("Bayside"), QStringLiteral("Cove"),      QStringLiteral("Old Port"),
@@ -53,8 +55,9 @@ const std::vector<QString> refusedFolderNames = {QStringLiteral(""),
                                                  QString(300, QLatin1Char('n'))};
 
 const std::vector<QString> typedPieces = {
-    QStringLiteral("a"), QStringLiteral("Zo"),  QStringLiteral(" "),      QStringLiteral("by"),
-    QStringLiteral("'"), QStringLiteral("x y"), QStringLiteral("\u00e9"), QStringLiteral("\u03c0")};
+    QStringLiteral("a"),  QStringLiteral("Zo"),     QStringLiteral(" "),
+    QStringLiteral("by"), QStringLiteral("'"),      QStringLiteral("x y"),
+    QStringLiteral(";"),  QStringLiteral("\u00e9"), QStringLiteral("\u03c0")};
 
 const std::vector<QString> numberPieces = {QStringLiteral("7"),  QStringLiteral("42"),
                                            QStringLiteral("-"),  QStringLiteral("."),
@@ -427,8 +430,9 @@ AssertionResult SoakUser::menuStep(std::string& said) {
     if (!chosen) {
         return chosen;
     }
-    if (std::string_view(entry) == "editValue" && answer && !answer->isEmpty() &&
-        fitsCodePage(*answer)) {
+    const bool storable =
+        answer && !answer->isEmpty() && fitsCodePage(*answer) && !answer->contains(u';');
+    if (std::string_view(entry) == "editValue" && storable) {
         return expectStored(test_.trackState(), toUpperAscii(label), bytesOf(*answer));
     }
     return AssertionSuccess();

@@ -56,6 +56,15 @@ const std::pair<QString, QString> valueOfFog{"New value for FOG?", "1"};
 const std::pair<QString, QString> valueOfFarclip{"New value for farclip?", "500"};
 const std::pair<QString, QString> labelOfName{"New label for NAME?", "NAME"};
 const std::pair<QString, QString> newLabel{"New label's label?", ""};
+// Such answers would be saved as a line that reads back as another entry.
+QString notALabel(const QString& answer) {
+    return QStringLiteral("\"%1\" cannot be a label: a label holds no blanks and no semicolon. "
+                          "Nothing was changed.")
+        .arg(answer);
+}
+const QString notAValue = QStringLiteral("\"a;b\" cannot be a value: a semicolon would start a "
+                                         "comment and a line break a new line. Nothing was "
+                                         "changed.");
 const QString notInCodePage =
     QStringLiteral("\"\u03c0\" holds a character that a track description cannot hold. Nothing "
                    "was changed.");
@@ -120,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {valueOfFog},
                  {name, farclip, fog},
                  {notInCodePage}},
+        MenuCase{"EditValueWithASemicolonIsRefused",
+                 track,
+                 2,
+                 "editValue",
+                 {"a;b"},
+                 {valueOfFog},
+                 {name, farclip, fog},
+                 {notAValue}},
         MenuCase{"EditValueShowsTheCodePage",
                  "CAF\xc9 \x80 5\r\nFOG 1\r\n",
                  0,
@@ -187,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {labelOfName},
                  {name, farclip, fog},
                  {notInCodePage}},
+        MenuCase{"EditLabelWithABlankIsRefused",
+                 track,
+                 0,
+                 "editName",
+                 {"my sky"},
+                 {labelOfName},
+                 {name, farclip, fog},
+                 {notALabel("my sky")}},
+        MenuCase{"EditLabelWithASemicolonIsRefused",
+                 track,
+                 0,
+                 "editName",
+                 {"a;b"},
+                 {labelOfName},
+                 {name, farclip, fog},
+                 {notALabel("a;b")}},
         MenuCase{"NewLabel",
                  track,
                  0,
@@ -220,6 +253,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {newLabel},
                  {name, farclip, fog},
                  {notInCodePage}},
+        MenuCase{"NewLabelOfBlanksIsRefused",
+                 track,
+                 0,
+                 "newLabel",
+                 {"  "},
+                 {newLabel},
+                 {name, farclip, fog},
+                 {notALabel("  ")}},
+        MenuCase{"NewLabelWithATabIsRefused",
+                 track,
+                 0,
+                 "newLabel",
+                 {"sky\tline"},
+                 {newLabel},
+                 {name, farclip, fog},
+                 {notALabel("sky\tline")}},
         MenuCase{"DeleteLabelAsksNothing", track, 1, "delLabel", {}, {}, {name, fog}},
         MenuCase{"DeleteTheOnlyLabel", "FOG 1\r\n", 0, "delLabel", {}, {}, {}},
         // The table removes the first exact match, whichever of the repeated rows was chosen.

@@ -233,6 +233,11 @@ TEST_F(BindingsTest, CodePageBytesRoundTripAndOtherCharactersAreRefused) {
 
     typeCharactersAtEnd(window->txtAuthor, QStringLiteral("\u2603"));
     EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("J\u00fcrgen!"));
+
+    // A semicolon would start a comment in the saved file and cut the name short.
+    typeCharactersAtEnd(window->txtName, QStringLiteral(";"));
+    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
+    EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81\xc5 by J\xfcrgen!'");
 }
 
 TEST_F(BindingsTest, FolderBoxShowsTheSelectedFoldersNameAndStoresNothing) {
