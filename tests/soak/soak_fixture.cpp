@@ -68,9 +68,13 @@ QString SoakTest::selectedTrack() const {
     return QDir(root.path()).relativeFilePath(window->fbMain->selectedItem);
 }
 
-::testing::AssertionResult SoakTest::exitAndRestart() {
+::testing::AssertionResult SoakTest::exitAndRestart(bool byCloseBox) {
     const QString shown = window->fbMain->Path();
-    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    if (byCloseBox) {
+        window->close();
+    } else {
+        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    }
     if (window->isVisible()) {
         return ::testing::AssertionFailure() << "Exit left the window open";
     }

@@ -29,9 +29,9 @@ class SoakTest : public AttributePageTest {
     // Whether the window has a track loaded: its editing is on.
     bool trackLoaded() const { return window->cmdSave->isEnabled(); }
 
-    // The Exit button, then a new run of the program on a fresh state: it must open on the
-    // folder shown at the exit and read that folder's track.
-    ::testing::AssertionResult exitAndRestart();
+    // The Exit button or the close box, then a new run of the program on a fresh state: it
+    // must open on the folder shown at the exit and read that folder's track.
+    ::testing::AssertionResult exitAndRestart(bool byCloseBox);
 
     // After any step: no pop-up or dialog left open, no critical message, and the list shows
     // the table row for row (or nothing while no track is loaded).

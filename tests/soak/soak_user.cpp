@@ -177,9 +177,11 @@ AssertionResult SoakUser::step(std::string& said) {
         return saveStep(said);
     case Kind::Update:
         return updateStep(said);
-    case Kind::Restart:
-        said = "Exit and start again";
-        return test_.exitAndRestart();
+    case Kind::Restart: {
+        const bool byCloseBox = pick(2) == 0;
+        said = byCloseBox ? "close box and start again" : "Exit and start again";
+        return test_.exitAndRestart(byCloseBox);
+    }
     }
     return AssertionFailure() << "no such step";
 }
