@@ -1,9 +1,15 @@
 #include "soak_fixture.h"
 
+#include "code_page.h"
+#include "fog_colour.h"
+#include "name_value.h"
+#include "numeric_text.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <sstream>
 
@@ -129,6 +135,9 @@ QString SoakTest::selectedTrack() const {
                << selectedTrack().toStdString() << ", which " << (file ? "has" : "has no")
                << " description file";
     }
+    if (const auto shown = pagesShowTheTable(); !shown) {
+        return shown;
+    }
     if (!file) {
         return ::testing::AssertionSuccess();
     }
@@ -137,6 +146,47 @@ QString SoakTest::selectedTrack() const {
         return ::testing::AssertionFailure()
                << "reading " << file->toStdString() << " gave" << shownTable(state.infEntries)
                << "\n  where the same bytes held before" << shownTable(known->second);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SoakTest::pagesShowTheTable() const {
+    const bool loaded = trackLoaded();
+    const auto valueOf = [this, loaded](const char* label) {
+        return loaded ? state.getValue(label) : std::string();
+    };
+    const NameAndAuthor name = splitNameValue(valueOf("name"));
+    const QString folder = loaded ? QFileInfo(window->fbMain->selectedItem).fileName() : QString();
+    if (window->txtName->text() != decodeCodePage(name.name) ||
+        window->txtAuthor->text() != decodeCodePage(name.author) ||
+        window->txtFolder->text() != folder) {
+        return ::testing::AssertionFailure()
+               << "the Name page shows " << window->txtName->text().toStdString() << " / "
+               << window->txtAuthor->text().toStdString() << " / "
+               << window->txtFolder->text().toStdString() << " for NAME " << valueOf("name");
+    }
+    for (std::size_t i = 0; i < frmMain::sliderCount; ++i) {
+        const QSlider* slider = window->editSld[i];
+        const std::string value = valueOf(frmMain::sliderTags[i]);
+        if (slider->value() != sliderValueFor(value, slider->minimum(), slider->maximum())) {
+            return ::testing::AssertionFailure() << "slider " << i << " shows " << slider->value()
+                                                 << " for the value \"" << value << "\"";
+        }
+    }
+    for (std::size_t i = 0; i < frmMain::numberBoxCount; ++i) {
+        const std::string value = valueOf(frmMain::numberBoxTags[i]);
+        const QString shown = isNumeric(value) ? decodeCodePage(value) : QString();
+        if (window->editNumeric[i]->text() != shown) {
+            return ::testing::AssertionFailure() << "number box " << i << " shows "
+                                                 << window->editNumeric[i]->text().toStdString()
+                                                 << " for the value \"" << value << "\"";
+        }
+    }
+    const FogColour fog = fogColourFromValue(valueOf("fogcolor"));
+    if (window->picFogColor->colour() != QColor(fog.red, fog.green, fog.blue)) {
+        return ::testing::AssertionFailure()
+               << "the swatch shows " << window->picFogColor->colour().name().toStdString()
+               << " for FOGCOLOR " << valueOf("fogcolor");
     }
     return ::testing::AssertionSuccess();
 }

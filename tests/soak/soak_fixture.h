@@ -42,6 +42,9 @@ class SoakTest : public AttributePageTest {
     ::testing::AssertionResult loadedTableMatches();
     // The messages shown so far were expected, whatever their icon.
     void acceptMessagesSoFar() { messagesSeen_ = dialogs.messages.size(); }
+    // After the pages were filled: each control shows what the table holds for it, or, with no
+    // track loaded, every control is empty.
+    ::testing::AssertionResult pagesShowTheTable() const;
     // A save wrote these bytes from the table as it is now.
     void rememberSavedTable(const QByteArray& written);
 

@@ -6,7 +6,6 @@
 #include "soak_fixture.h"
 #include "text_case.h"
 
-#include <QFileInfo>
 #include <QListWidget>
 
 namespace trackloom {
@@ -553,19 +552,14 @@ AssertionResult SoakUser::saveStep(std::string& said) {
                                   << text(window.fbMain->selectedItem) << ", the Folder box holds "
                                   << text(window.txtFolder->text());
     }
-    return AssertionSuccess();
+    return test_.pagesShowTheTable();
 }
 
 AssertionResult SoakUser::updateStep(std::string& said) {
     frmMain& window = test_.mainWindow();
     said = "Update from Attributes";
     click(window.cmdUpdate);
-    if (test_.trackLoaded() &&
-        window.txtFolder->text() != QFileInfo(window.fbMain->selectedItem).fileName()) {
-        return AssertionFailure() << "the update left the Folder box at "
-                                  << text(window.txtFolder->text());
-    }
-    return AssertionSuccess();
+    return test_.pagesShowTheTable();
 }
 
 } // namespace trackloom
