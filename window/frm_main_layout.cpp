@@ -1,12 +1,12 @@
 // Builds the window's controls at their places. Positions and sizes are in twips inside their
 // container (the client area, or the page that holds the control).
 #include "attribute_list_model.h"
-#include "code_page_validator.h"
 #include "colour_swatch.h"
 #include "folder_box.h"
 #include "frm_main.h"
 #include "green_line.h"
 #include "help_texts.h"
+#include "storable_text_validator.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -175,7 +175,7 @@ void frmMain::buildWindow() {
 
 void frmMain::buildNamePage() {
     QWidget* page = frames[0];
-    auto* codePage = new CodePageValidator(this);
+    auto* codePage = new StorableTextValidator(this);
     addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), twipRect(240, 390, 615, 255));
     txtName = addTextBox(page, QStringLiteral("txtName"), twipRect(1080, 360, 4935, 315));
     txtName->setValidator(codePage);
@@ -230,7 +230,7 @@ void frmMain::buildFogPage() {
     addLabel(page, QStringLiteral("Label12"), QStringLiteral("Vert Fog End"),
              twipRect(240, 3120, 930, 195))
         ->adjustSize();
-    auto* codePage = new CodePageValidator(this);
+    auto* codePage = new StorableTextValidator(this);
     for (int i = 0; i < numberBoxCount; ++i) {
         QLineEdit* box = addTextBox(page, QStringLiteral("editNumeric(%1)").arg(i),
                                     twipRect(1320, 2490 + 600 * i, 4575, 315));

@@ -7,7 +7,7 @@ namespace trackloom {
 // Refuses, where it is typed or pasted, any character the description file's code page cannot
 // hold, so nothing is ever stored as something else; and a semicolon, which in the saved file
 // would start a comment and cut the value short.
-class CodePageValidator : public QValidator {
+class StorableTextValidator : public QValidator {
     Q_OBJECT
 
   public:
