@@ -11,18 +11,22 @@ if [ ! -x "$binary" ]; then
 fi
 
 work="$(mktemp -d)"
+# The browser shows the samples' path, so give them a short, fixed one.
+samples=/tmp/trackloom-samples
 xvfb_pid=""
 app_pid=""
 cleanup() {
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
+    rm -rf "$work" "$samples"
 }
 trap cleanup EXIT
 
-cp -r "$repo/examples/tracks" "$work/tracks"
+rm -rf "$samples"
+mkdir -p "$samples"
+cp -r "$repo/examples/tracks" "$samples/tracks"
 mkdir -p "$work/config/Trackloom"
-printf '[Current]\nFolder=%s\n' "$work/tracks/Harbour" >"$work/config/Trackloom/Trackloom.conf"
+printf '[Current]\nFolder=%s\n' "$samples/tracks" >"$work/config/Trackloom/Trackloom.conf"
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset 3>"$work/display" 2>/dev/null &
@@ -45,6 +49,11 @@ click() {
 }
 
 sleep 1
+# A click on the empty part of the folder list gives it the keyboard; Down picks the first track.
+click $(( 45 + 1387 )) $(( 480 + 5200 ))
+xdotool key Down
+sleep 0.5
+
 pages=(name light fog attributes)
 for i in 0 1 2 3; do
     click $(( 2880 + 1080 * i + 487 )) 247
