@@ -7,6 +7,7 @@
 #include "frm_main.h"
 #include "posix_file_system.h"
 #include "settings_store.h"
+#include "silent_window_services.h"
 #include "track_state.h"
 
 #include <QApplication>
@@ -18,22 +19,6 @@ using namespace trackloom;
 
 constexpr int entryCount = 100000;
 constexpr int editCount = 1000;
-
-class SilentDialogs : public Dialogs {
-  public:
-    void message(QWidget*, const QString&, Icon) override {}
-    bool retryCancel(QWidget*, const QString&) override { return false; }
-    std::optional<QString> prompt(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
-};
-
-class MemorySettings : public SettingsStore {
-  public:
-    QString read(const QString&, const QString&) override { return {}; }
-    void write(const QString&, const QString&, const QString&) override {}
-};
 
 std::vector<infEntry> bigTable() {
     std::vector<infEntry> entries;
@@ -169,17 +154,3 @@ void BM_AddRenameDeleteWithRowUpdates(benchmark::State& state) {
 BENCHMARK(BM_AddRenameDeleteWithRowUpdates)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

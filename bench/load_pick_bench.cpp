@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "posix_file_system.h"
 #include "settings_store.h"
+#include "silent_window_services.h"
 #include "track_state.h"
 
 #include <QApplication>
@@ -16,23 +17,6 @@
 namespace {
 
 using namespace trackloom;
-
-// A pick shows no box, and the settings are never touched; neither may slow the figures.
-class SilentDialogs : public Dialogs {
-  public:
-    void message(QWidget*, const QString&, Icon) override {}
-    bool retryCancel(QWidget*, const QString&) override { return false; }
-    std::optional<QString> prompt(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
-};
-
-class MemorySettings : public SettingsStore {
-  public:
-    QString read(const QString&, const QString&) override { return {}; }
-    void write(const QString&, const QString&, const QString&) override {}
-};
 
 const std::string sampleTrack =
     (std::filesystem::path(__FILE__).parent_path().parent_path() / "examples/tracks/Harbour")
@@ -92,17 +76,3 @@ void BM_PickSampleTrackAndPaint(benchmark::State& state) {
 BENCHMARK(BM_PickSampleTrackAndPaint);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
