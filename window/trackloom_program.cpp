@@ -1,0 +1,15 @@
+#include "trackloom_program.h"
+
+#include <QApplication>
+
+namespace trackloom {
+
+TrackloomProgram::TrackloomProgram() {
+    // The settings store finds its file by these names, so they come before the load step.
+    QApplication::setOrganizationName(applicationTitle);
+    QApplication::setApplicationName(applicationTitle);
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Trackloom"));
+    window.loadStep();
+}
+
+} // namespace trackloom

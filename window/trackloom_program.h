@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frm_main.h"
+#include "posix_file_system.h"
+#include "qt_dialogs.h"
+#include "settings_store.h"
+#include "track_state.h"
+
+namespace trackloom {
+
+// The program as it starts: its names, the real file system, dialogs and settings store, and
+// the main window after its load step, not yet shown. Needs a QApplication.
+struct TrackloomProgram {
+    TrackloomProgram();
+
+    TrackState state;
+    PosixFileSystem fileSystem;
+    QtDialogs dialogs;
+    QtSettingsStore settings;
+    frmMain window{state, fileSystem, dialogs, settings};
+};
+
+} // namespace trackloom
