@@ -11,6 +11,7 @@
 #include "track_state.h"
 
 #include <QApplication>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,18 +53,18 @@ struct ShownWindow {
         window.show();
         QApplication::processEvents();
     }
+
+    const AttributeListModel& list() const {
+        return *qobject_cast<const AttributeListModel*>(
+            window.findChild<QTreeView*>(QStringLiteral("listviewAttr"))->model());
+    }
 };
 
 void BM_BuildRowsWithoutView(benchmark::State& state) {
     const std::vector<infEntry> entries = bigTable();
-    AttributeRows rows;
+    MemoryAttributeList rows;
     for (auto _ : state) {
-        rows.clear();
-        std::size_t position = 0;
-        for (const infEntry& entry : entries) {
-            rows.add(entry.label, entry.label);
-            rows.setValueAt(++position, entry.value);
-        }
+        fillAttributeList(rows, entries);
         benchmark::DoNotOptimize(rows.rows().data());
     }
     state.SetItemsProcessed(state.iterations() * entryCount);
@@ -76,7 +77,7 @@ void BM_FillFieldsOfAShownWindow(benchmark::State& state) {
         shown.window.fillFields();
         QApplication::processEvents();
     }
-    if (shown.window.attributeRows->rowCount() != entryCount) {
+    if (shown.list().rowCount() != entryCount) {
         state.SkipWithError("the list does not hold every entry");
     }
     state.SetItemsProcessed(state.iterations() * entryCount);
@@ -112,7 +113,7 @@ void BM_SetValueWithRowUpdates(benchmark::State& state) {
         }
         QApplication::processEvents();
     }
-    const auto& rows = shown.window.attributeRows->rows();
+    const auto& rows = shown.list().rows();
     if (rows.size() != entryCount || rows.back().value != std::to_string(entryCount - 1) ||
         rows[entryCount / 2].value != std::to_string(round)) {
         state.SkipWithError("the rows did not follow the edits");
@@ -147,7 +148,7 @@ void BM_AddRenameDeleteWithRowUpdates(benchmark::State& state) {
         addRenameDelete(shown.track);
         QApplication::processEvents();
     }
-    if (shown.window.attributeRows->rowCount() != entryCount) {
+    if (shown.list().rowCount() != entryCount) {
         state.SkipWithError("the rows did not follow the edits");
     }
 }

@@ -46,7 +46,7 @@ void pickSample(benchmark::State& state, bool paint) {
     MemorySettings settings;
     frmMain window(track, fs, dialogs, settings);
     const QString folder = QFile::decodeName(QByteArray::fromStdString(sampleTrack));
-    window.fbMain->selectedItem = folder;
+    window.findChild<folderBox*>(QStringLiteral("fbMain"))->selectedItem = folder;
     if (paint) {
         window.selFrame(3);
         window.show();

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace trackloom {
+
+struct infEntry;
 
 // The rows the attribute table keeps equal to itself. Keys compare exactly; when several rows
 // share a key, the key finds the first of them, just as the table's own lookups do.
@@ -20,5 +23,9 @@ class AttributeList {
     virtual void setRowKey(const std::string& key, const std::string& newKey) = 0;
     virtual void removeRow(const std::string& key) = 0;
 };
+
+// Gives the list one row for each entry, in the table's order, through the list's own row
+// operations: the fill every reader of a track runs.
+void fillAttributeList(AttributeList& list, const std::vector<infEntry>& entries);
 
 } // namespace trackloom

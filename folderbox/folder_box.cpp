@@ -4,6 +4,7 @@
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
 #include "folder_paths.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,7 +14,6 @@ namespace trackloom {
 
 namespace {
 
-constexpr int twipsPerInch = 1440;
 constexpr int defaultWidthTwips = 2655;
 constexpr int defaultHeightTwips = 3825;
 constexpr int chooserHeightTwips = 315;
@@ -170,7 +170,7 @@ void folderBox::chooseDrive(int index) {
 }
 
 int folderBox::twipsToPixels(int twips) const {
-    return qRound(static_cast<double>(twips) * logicalDpiY() / twipsPerInch);
+    return trackloom::twipsToPixels(twips, logicalDpiY());
 }
 
 } // namespace trackloom

@@ -45,14 +45,6 @@ void checkRowsEqualTable(const trackloom::TrackState& state,
     }
 }
 
-void fill(trackloom::TrackState& state, trackloom::MemoryAttributeList& list) {
-    list.clearRows();
-    for (std::size_t i = 0; i < state.infEntries.size(); ++i) {
-        list.addRow(state.infEntries[i].label, state.infEntries[i].label);
-        list.setRowValueAt(i + 1, state.infEntries[i].value);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0:
             state.infLines.push_back(input.text() + " " + input.text());
             state.buildEntries();
-            fill(state, list);
+            trackloom::fillAttributeList(list, state.infEntries);
             break;
         case 1: {
             const std::string stored = state.setValue(input.text(), input.text());

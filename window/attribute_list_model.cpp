@@ -4,12 +4,10 @@
 
 namespace trackloom {
 
-void AttributeListModel::beginRefill() {
+void AttributeListModel::refill(const std::vector<infEntry>& entries) {
     beginResetModel();
     refilling_ = true;
-}
-
-void AttributeListModel::endRefill() {
+    fillAttributeList(*this, entries);
     refilling_ = false;
     endResetModel();
 }
@@ -78,10 +76,6 @@ void AttributeListModel::setRowKey(const std::string& key, const std::string& ne
 void AttributeListModel::removeRow(const std::string& key) {
     const auto found = rows_.find(key);
     if (!found) {
-        return;
-    }
-    if (refilling_) {
-        rows_.remove(key);
         return;
     }
     const int row = static_cast<int>(*found);

@@ -8,7 +8,7 @@ namespace trackloom {
 
 // The attribute list as a two-column model, "Label" and "Value", in the order the rows were
 // added. Each row operation tells the view exactly which row changed, so single edits stay cheap
-// however many rows there are; a refill between beginRefill and endRefill resets the view once.
+// however many rows there are; a refill resets the view once.
 class AttributeListModel : public QAbstractTableModel, public AttributeList {
     Q_OBJECT
 
@@ -19,8 +19,8 @@ class AttributeListModel : public QAbstractTableModel, public AttributeList {
 
     const std::vector<AttributeRow>& rows() const { return rows_.rows(); }
 
-    void beginRefill();
-    void endRefill();
+    // Rows for the entries, as fillAttributeList gives them.
+    void refill(const std::vector<infEntry>& entries);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,7 +3,6 @@
 #include "attribute_list_model.h"
 #include "code_page.h"
 #include "dialogs.h"
-#include "frm_main.h"
 #include "inf_entry.h"
 #include "text_case.h"
 #include "track_state.h"
@@ -37,27 +36,24 @@ const QString valueRefusal =
 
 } // namespace
 
-AttributeMenu::AttributeMenu(frmMain& window) : QMenu(&window), window_(window) {
+AttributeMenu::AttributeMenu(TrackState& state, Dialogs& dialogs, const QTreeView& list,
+                             const AttributeListModel& rows, QWidget& window)
+    : QMenu(&window), state_(state), dialogs_(dialogs), list_(list), rows_(rows), window_(window) {
     setObjectName(QStringLiteral("ctxListView"));
     // A pop-up is a window of its own and would otherwise not take the window's font.
     setAttribute(Qt::WA_WindowPropagation);
-    editValue =
-        addEntry(QStringLiteral("editValue"), tr("Edit Value"), &AttributeMenu::editValueClick);
-    editName =
-        addEntry(QStringLiteral("editName"), tr("Edit Label"), &AttributeMenu::editNameClick);
-    sep1 = addSeparator();
-    sep1->setObjectName(QStringLiteral("sep1"));
-    newLabel = addEntry(QStringLiteral("newLabel"), tr("New Label"), &AttributeMenu::newLabelClick);
-    delLabel =
-        addEntry(QStringLiteral("delLabel"), tr("Delete Label"), &AttributeMenu::delLabelClick);
+    addEntry(QStringLiteral("editValue"), tr("Edit Value"), &AttributeMenu::editValueClick);
+    addEntry(QStringLiteral("editName"), tr("Edit Label"), &AttributeMenu::editNameClick);
+    addSeparator()->setObjectName(QStringLiteral("sep1"));
+    addEntry(QStringLiteral("newLabel"), tr("New Label"), &AttributeMenu::newLabelClick);
+    addEntry(QStringLiteral("delLabel"), tr("Delete Label"), &AttributeMenu::delLabelClick);
 }
 
-QAction* AttributeMenu::addEntry(const QString& name, const QString& caption,
-                                 void (AttributeMenu::*step)()) {
+void AttributeMenu::addEntry(const QString& name, const QString& caption,
+                             void (AttributeMenu::*step)()) {
     QAction* entry = addAction(caption);
     entry->setObjectName(name);
     connect(entry, &QAction::triggered, this, step);
-    return entry;
 }
 
 void AttributeMenu::editValueClick() {
@@ -74,7 +70,7 @@ void AttributeMenu::editValueClick() {
         refuse(valueRefusal, *answer);
         return;
     }
-    window_.state().setValue(row->text, *answer);
+    state_.setValue(row->text, *answer);
 }
 
 void AttributeMenu::editNameClick() {
@@ -91,13 +87,13 @@ void AttributeMenu::editNameClick() {
         refuse(labelRefusal, *answer);
         return;
     }
-    if (window_.state().labelExists(*answer)) {
-        window_.dialogs().message(
-            &window_, tr("%1 label already exists.").arg(decodeCodePage(toUpperAscii(*answer))),
-            Dialogs::Icon::Exclamation);
+    if (state_.labelExists(*answer)) {
+        dialogs_.message(&window_,
+                         tr("%1 label already exists.").arg(decodeCodePage(toUpperAscii(*answer))),
+                         Dialogs::Icon::Exclamation);
         return;
     }
-    window_.state().renameLabel(row->text, *answer);
+    state_.renameLabel(row->text, *answer);
 }
 
 void AttributeMenu::newLabelClick() {
@@ -109,7 +105,7 @@ void AttributeMenu::newLabelClick() {
         refuse(labelRefusal, *answer);
         return;
     }
-    window_.state().setValue(*answer, {});
+    state_.setValue(*answer, {});
 }
 
 void AttributeMenu::delLabelClick() {
@@ -117,31 +113,30 @@ void AttributeMenu::delLabelClick() {
     if (!row) {
         return;
     }
-    window_.state().deleteLabel(row->text);
+    state_.deleteLabel(row->text);
 }
 
 std::optional<AttributeRow> AttributeMenu::selectedRow() const {
-    const QModelIndexList selected = window_.listviewAttr->selectionModel()->selectedRows();
+    const QModelIndexList selected = list_.selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         return std::nullopt;
     }
-    return window_.attributeRows->rows()[static_cast<std::size_t>(selected.first().row())];
+    return rows_.rows()[static_cast<std::size_t>(selected.first().row())];
 }
 
 void AttributeMenu::refuse(const QString& why, const std::string& answer) {
-    window_.dialogs().message(&window_, why.arg(decodeCodePage(answer)),
-                              Dialogs::Icon::Exclamation);
+    dialogs_.message(&window_, why.arg(decodeCodePage(answer)), Dialogs::Icon::Exclamation);
 }
 
 std::optional<std::string> AttributeMenu::ask(const QString& question,
                                               const QString& defaultAnswer) {
-    const auto answer = window_.dialogs().prompt(&window_, question, defaultAnswer);
+    const auto answer = dialogs_.prompt(&window_, question, defaultAnswer);
     if (!answer || answer->isEmpty()) {
         return std::nullopt;
     }
     auto bytes = encodeCodePage(*answer);
     if (!bytes) {
-        window_.dialogs().message(
+        dialogs_.message(
             &window_,
             tr("\"%1\" holds a character that a track description cannot hold. Nothing was "
                "changed.")

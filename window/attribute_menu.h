@@ -3,12 +3,15 @@
 #include "attribute_rows.h"
 
 #include <QMenu>
+#include <QTreeView>
 #include <optional>
 #include <string>
 
 namespace trackloom {
 
-class frmMain;
+class AttributeListModel;
+class Dialogs;
+class TrackState;
 
 // The pop-up menu of the Attributes page. Each entry asks the user for a text and hands it to
 // the attribute table; the table's own row operations then bring the list up to date, so the
@@ -17,13 +20,9 @@ class AttributeMenu : public QMenu {
     Q_OBJECT
 
   public:
-    explicit AttributeMenu(frmMain& window);
-
-    QAction* editValue = nullptr;
-    QAction* editName = nullptr;
-    QAction* sep1 = nullptr;
-    QAction* newLabel = nullptr;
-    QAction* delLabel = nullptr;
+    // The menu of `list`, which shows `rows`; `window` is the parent of the menu and its boxes.
+    AttributeMenu(TrackState& state, Dialogs& dialogs, const QTreeView& list,
+                  const AttributeListModel& rows, QWidget& window);
 
     void editValueClick();
     void editNameClick();
@@ -38,9 +37,13 @@ class AttributeMenu : public QMenu {
     std::optional<std::string> ask(const QString& question, const QString& defaultAnswer);
     // Tells the user why an answer cannot be stored; `why` takes the answer as %1.
     void refuse(const QString& why, const std::string& answer);
-    QAction* addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
+    void addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
 
-    frmMain& window_;
+    TrackState& state_;
+    Dialogs& dialogs_;
+    const QTreeView& list_;
+    const AttributeListModel& rows_;
+    QWidget& window_;
 };
 
 } // namespace trackloom

@@ -1,19 +1,13 @@
-// The Name, Light and Fog pages as views of the attribute table: the fill copies the table into
-// them, and every user edit goes into the table at once. The table holds bytes; the boxes show
-// them in the description file's code page.
-#include "attribute_list_model.h"
+#include "field_bindings.h"
+
 #include "code_page.h"
 #include "colour_swatch.h"
 #include "dialogs.h"
 #include "fog_colour.h"
-#include "folder_box.h"
-#include "frm_main.h"
 #include "name_value.h"
 #include "numeric_text.h"
-#include "paths.h"
 #include "track_state.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -22,122 +16,98 @@ namespace trackloom {
 
 namespace {
 
-const std::string nameLabel = "name";
-const std::string fogColourLabel = "fogcolor";
-
 QColor toQColor(const FogColour& colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
 } // namespace
 
-void frmMain::connectBindings() {
-    connect(txtName, &QLineEdit::textChanged, this, &frmMain::NameAuthorChange);
-    connect(txtAuthor, &QLineEdit::textChanged, this, &frmMain::NameAuthorChange);
-    for (int i = 0; i < sliderCount; ++i) {
-        connect(editSld[static_cast<std::size_t>(i)], &QSlider::valueChanged, this,
+FieldBindings::FieldBindings(TrackState& state, Dialogs& dialogs, const PageControls& controls,
+                             QWidget& window)
+    : QObject(&window), state_(state), dialogs_(dialogs), controls_(controls), window_(window) {
+    connect(controls_.txtName, &QLineEdit::textChanged, this, &FieldBindings::NameAuthorChange);
+    connect(controls_.txtAuthor, &QLineEdit::textChanged, this, &FieldBindings::NameAuthorChange);
+    for (std::size_t i = 0; i < sliderControls.size(); ++i) {
+        connect(controls_.editSld[i], &QSlider::valueChanged, this,
                 [this, i] { sliderChanged(i); });
     }
-    for (int i = 0; i < numberBoxCount; ++i) {
-        connect(editNumeric[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+    for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
+        connect(controls_.editNumeric[i], &QLineEdit::textChanged, this,
                 [this, i] { numberBoxChanged(i); });
     }
-    connect(Command1, &QPushButton::clicked, this, &frmMain::selectFogColour);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
+    connect(controls_.Command1, &QPushButton::clicked, this, &FieldBindings::selectFogColour);
 }
 
-void frmMain::fillFields() {
-    state_.loading = true;
+void FieldBindings::fill(const QString& folderName) {
+    const NameAndAuthor name = splitNameValue(state_.getValue(nameTag));
+    controls_.txtAuthor->setText(decodeCodePage(name.author));
+    controls_.txtName->setText(decodeCodePage(name.name));
+    controls_.txtFolder->setText(folderName);
 
-    const NameAndAuthor name = splitNameValue(state_.getValue(nameLabel));
-    txtAuthor->setText(decodeCodePage(name.author));
-    txtName->setText(decodeCodePage(name.name));
-
-    const std::string trackFolder = QFile::encodeName(fbMain->selectedItem).toStdString();
-    txtFolder->setText(QFile::decodeName(QByteArray::fromStdString(folderName(trackFolder))));
-
-    for (std::size_t i = 0; i < sliderCount; ++i) {
-        QSlider* slider = editSld[i];
-        slider->setValue(
-            sliderValueFor(state_.getValue(sliderTags[i]), slider->minimum(), slider->maximum()));
+    for (std::size_t i = 0; i < sliderControls.size(); ++i) {
+        const SliderField& field = sliderControls[i].field;
+        controls_.editSld[i]->setValue(
+            sliderValueFor(state_.getValue(field.tag), field.minimum, field.maximum));
     }
-
-    for (std::size_t i = 0; i < numberBoxCount; ++i) {
-        const std::string value = state_.getValue(numberBoxTags[i]);
-        editNumeric[i]->setText(isNumeric(value) ? decodeCodePage(value) : QString());
+    for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
+        const std::string value = state_.getValue(numberBoxControls[i].tag);
+        controls_.editNumeric[i]->setText(isNumeric(value) ? decodeCodePage(value) : QString());
     }
-
-    AttributeList& list = *attributeRows;
-    attributeRows->beginRefill();
-    list.clearRows();
-    std::size_t position = 0;
-    for (const infEntry& entry : state_.infEntries) {
-        list.addRow(entry.label, entry.label);
-        list.setRowValueAt(++position, entry.value);
-    }
-    attributeRows->endRefill();
-
-    picFogColor->setColour(toQColor(fogColourFromValue(state_.getValue(fogColourLabel))));
-
-    state_.loading = false;
+    controls_.picFogColor->setColour(toQColor(fogColourFromValue(state_.getValue(fogColourTag))));
 }
 
-void frmMain::clearFields() {
-    state_.loading = true;
-    txtAuthor->clear();
-    txtName->clear();
-    txtFolder->clear();
-    picFogColor->setColour(Qt::black);
-    for (QLineEdit* box : editNumeric) {
+void FieldBindings::clear() {
+    controls_.txtAuthor->clear();
+    controls_.txtName->clear();
+    controls_.txtFolder->clear();
+    controls_.picFogColor->setColour(Qt::black);
+    for (QLineEdit* box : controls_.editNumeric) {
         box->clear();
     }
-    for (QSlider* slider : editSld) {
+    for (QSlider* slider : controls_.editSld) {
         slider->setValue(0);
     }
-    attributeRows->clearRows();
-    state_.loading = false;
 }
 
-void frmMain::NameAuthorChange() {
+void FieldBindings::NameAuthorChange() {
     if (state_.loading) {
         return;
     }
-    const auto author = encodeCodePage(txtAuthor->text());
-    const auto name = encodeCodePage(txtName->text());
+    const auto author = encodeCodePage(controls_.txtAuthor->text());
+    const auto name = encodeCodePage(controls_.txtName->text());
     if (!author || !name) {
         return;
     }
-    state_.setValue(nameLabel, composeNameValue(*name, *author));
+    state_.setValue(nameTag, composeNameValue(*name, *author));
 }
 
-void frmMain::sliderChanged(int index) {
+void FieldBindings::sliderChanged(std::size_t index) {
     if (state_.loading) {
         return;
     }
-    const auto at = static_cast<std::size_t>(index);
-    state_.setValue(sliderTags[at], std::to_string(editSld[at]->value()));
+    state_.setValue(sliderControls[index].field.tag,
+                    std::to_string(controls_.editSld[index]->value()));
 }
 
-void frmMain::numberBoxChanged(int index) {
+void FieldBindings::numberBoxChanged(std::size_t index) {
     if (state_.loading) {
         return;
     }
-    const auto at = static_cast<std::size_t>(index);
-    const auto text = encodeCodePage(editNumeric[at]->text());
+    const auto text = encodeCodePage(controls_.editNumeric[index]->text());
     if (!text || !isNumeric(*text)) {
         return;
     }
-    state_.setValue(numberBoxTags[at], *text);
+    state_.setValue(numberBoxControls[index].tag, *text);
 }
 
-void frmMain::selectFogColour() {
-    const auto chosen = dialogs_.chooseColor(this);
+void FieldBindings::selectFogColour() {
+    const auto chosen = dialogs_.chooseColor(&window_);
     if (!chosen) {
         return;
     }
-    picFogColor->setColour(*chosen);
-    const QColor shown = picFogColor->colour();
-    state_.setValue(fogColourLabel, fogColourValue({shown.red(), shown.green(), shown.blue()}));
+    controls_.picFogColor->setColour(*chosen);
+    const QColor shown = controls_.picFogColor->colour();
+    state_.setValue(fogColourTag, fogColourValue({shown.red(), shown.green(), shown.blue()}));
 }
 
 } // namespace trackloom

@@ -5,7 +5,8 @@
 #include "attribute_menu.h"
 #include "dialogs.h"
 #include "folder_box.h"
-#include "save_binding.h"
+#include "paths.h"
+#include "save_track.h"
 #include "settings_store.h"
 #include "track_state.h"
 
@@ -13,9 +14,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
+#include <QShortcut>
 #include <QStackedWidget>
 
 // The icon is compiled into the static library, whose resources are only linked in when
@@ -37,6 +39,14 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
+QString fromPathBytes(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string toPathBytes(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
 } // namespace
 
 frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
@@ -47,12 +57,13 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     buildWindow();
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
-    connectBindings();
-    ctxListView = new AttributeMenu(*this);
-    watchAttributeListMouse(*this);
-    connectSave(*this);
+    fieldBindings = new FieldBindings(state_, dialogs_, fields, *this);
+    ctxListView = new AttributeMenu(state_, dialogs_, *listviewAttr, *attributeRows, *this);
+    new AttributeListMouse(*listviewAttr, *ctxListView);
+    connectSave();
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::showAbout);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(fbMain, &folderBox::pathChange, this, [this] { loadTrack(fbMain->selectedItem); });
@@ -72,7 +83,7 @@ void frmMain::loadStep() {
 }
 
 void frmMain::loadTrack(const QString& folder) {
-    trackloom::loadTrack(state_, fileSystem_, *this, QFile::encodeName(folder).toStdString());
+    trackloom::loadTrack(state_, fileSystem_, *this, toPathBytes(folder));
 }
 
 void frmMain::selFrame(int index) {
@@ -90,12 +101,70 @@ void frmMain::enableEditing(bool enabled) {
     cmdUpdate->setEnabled(enabled);
 }
 
+void frmMain::fillFields() {
+    state_.loading = true;
+    fieldBindings->fill(fromPathBytes(folderName(toPathBytes(fbMain->selectedItem))));
+    attributeRows->refill(state_.infEntries);
+    state_.loading = false;
+}
+
+void frmMain::clearFields() {
+    state_.loading = true;
+    fieldBindings->clear();
+    attributeRows->clearRows();
+    state_.loading = false;
+}
+
 void frmMain::readFailed(const std::string& path, const std::string& reason) {
     dialogs_.message(this,
                      tr("The description file '%1' cannot be read.\n\n%2")
-                         .arg(QFile::decodeName(QByteArray::fromStdString(path)),
-                              QString::fromLocal8Bit(reason)),
+                         .arg(fromPathBytes(path), QString::fromLocal8Bit(reason)),
                      Dialogs::Icon::Critical);
+}
+
+std::string frmMain::selectedTrackFolder() {
+    return toPathBytes(fbMain->selectedItem);
+}
+
+void frmMain::refreshBrowser() {
+    fbMain->Refresh();
+}
+
+void frmMain::setBrowserPath(const std::string& path) {
+    fbMain->setPath(fromPathBytes(path));
+}
+
+void frmMain::setSelectedTrackFolder(const std::string& path) {
+    fbMain->selectedItem = fromPathBytes(path);
+}
+
+void frmMain::setFolderText(const std::string& name) {
+    fields.txtFolder->setText(fromPathBytes(name));
+}
+
+// The texts keep their lone carriage returns as line breaks; the message box shows them as such.
+void frmMain::showReport(const std::string& text) {
+    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Information);
+}
+
+void frmMain::showRefusal(const std::string& text) {
+    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Exclamation);
+}
+
+void frmMain::showFailure(const std::string& text) {
+    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Critical);
+}
+
+void frmMain::cmdSaveClick() {
+    const std::string parent = parentPath(toPathBytes(fbMain->selectedItem));
+    saveTrack(state_, fileSystem_, *this, parent, toPathBytes(fields.txtFolder->text()));
+}
+
+void frmMain::connectSave() {
+    connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSaveClick);
+    // A disabled button ignores click(), so the shortcut saves only while a track is loaded.
+    auto* shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(shortcut, &QShortcut::activated, cmdSave, &QPushButton::click);
 }
 
 void frmMain::showAbout() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "field_bindings.h"
+#include "page_controls.h"
+#include "save_view.h"
 #include "track_reader.h"
 
 #include <QWidget>
@@ -17,8 +20,8 @@ class QTreeView;
 namespace trackloom {
 
 class AttributeListModel;
+class AttributeListMouse;
 class AttributeMenu;
-class ColourSwatch;
 class Dialogs;
 class FileSystem;
 class SettingsStore;
@@ -26,8 +29,9 @@ class TrackState;
 class folderBox;
 
 // The program's only window: the folder browser on the left, the four pages of the track's
-// settings on the right, and the buttons along the bottom. It is the view the reader fills.
-class frmMain : public QWidget, public TrackView {
+// settings on the right, and the buttons along the bottom. It is the view both the reader and a
+// save see. Its controls are its own; tests find them by their object names.
+class frmMain : public QWidget, public TrackView, public SaveView {
     Q_OBJECT
 
   public:
@@ -39,49 +43,23 @@ class frmMain : public QWidget, public TrackView {
     // before the window is shown.
     void loadStep();
     void loadTrack(const QString& folder);
-
     void selFrame(int index);
+
+    // The track as the reader sees it.
     void enableEditing(bool enabled) override;
     void fillFields() override;
     void clearFields() override;
     void readFailed(const std::string& path, const std::string& reason) override;
-    void NameAuthorChange();
 
-    TrackState& state() { return state_; }
-    FileSystem& fileSystem() { return fileSystem_; }
-    Dialogs& dialogs() { return dialogs_; }
-
-    // Slider and number-box indices follow their tags below; a page's index is its button's.
-    static constexpr int sliderCount = 5;
-    static constexpr int numberBoxCount = 2;
-    static constexpr int pageCount = 4;
-    static const std::array<const char*, sliderCount> sliderTags;
-    static const std::array<const char*, numberBoxCount> numberBoxTags;
-
-    folderBox* fbMain = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QPushButton*, pageCount> optFrames{};
-    QButtonGroup* optFramesGroup = nullptr;
-    QStackedWidget* pages = nullptr;
-    std::array<QFrame*, pageCount> frames{};
-
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtAuthor = nullptr;
-    QLineEdit* txtFolder = nullptr;
-    std::array<QSlider*, sliderCount> editSld{};
-    std::array<QLineEdit*, numberBoxCount> editNumeric{};
-    ColourSwatch* picFogColor = nullptr;
-    QPushButton* Command1 = nullptr;
-    QTreeView* listviewAttr = nullptr;
-    AttributeListModel* attributeRows = nullptr;
-    AttributeMenu* ctxListView = nullptr;
-    // The button of the last press inside listviewAttr: 1 left, 2 right, 4 middle; 0 before any.
-    int lastButton = 0;
-
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdAbout = nullptr;
-    QPushButton* cmdExit = nullptr;
+    // The window as a save sees it. Texts cross here between path bytes and the window's text.
+    std::string selectedTrackFolder() override;
+    void refreshBrowser() override;
+    void setBrowserPath(const std::string& path) override;
+    void setSelectedTrackFolder(const std::string& path) override;
+    void setFolderText(const std::string& name) override;
+    void showReport(const std::string& text) override;
+    void showRefusal(const std::string& text) override;
+    void showFailure(const std::string& text) override;
 
   protected:
     // The unload step: remembers the folder the browser shows.
@@ -89,31 +67,50 @@ class frmMain : public QWidget, public TrackView {
 
   private:
     int px(int twips) const;
-    QRect twipRect(int left, int top, int width, int height) const;
+    QRect twipRect(const TwipRect& area) const;
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
-                     const QRect& area);
-    QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& area);
-    QSlider* addSlider(QWidget* parent, int index, int maximum, int tickInterval,
-                       const QRect& area);
+                     const TwipRect& area);
+    QLineEdit* addTextBox(QWidget* parent, const QString& name, const TwipRect& area);
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                           const TwipRect& area);
+    // The controls of the table that sit on this page, in the table's order.
+    void addSliders(Page page);
+    void addNumberBoxes(Page page);
     void addBracket(QWidget* page, int firstLine, int left, int right, int bottom, int top);
-    void addHelpText(QWidget* page, const QString& name, const QString& text, const QRect& area);
+    void addHelpText(QWidget* page, const QString& name, const QString& text, const TwipRect& area);
 
     void buildWindow();
     void buildNamePage();
     void buildLightPage();
     void buildFogPage();
     void buildAttributesPage();
-    void connectBindings();
 
-    void sliderChanged(int index);
-    void numberBoxChanged(int index);
-    void selectFogColour();
+    // Save and Rename: saves the loaded track under the name in the Folder box.
+    void cmdSaveClick();
+    void connectSave();
     void showAbout();
 
     TrackState& state_;
     FileSystem& fileSystem_;
     Dialogs& dialogs_;
     SettingsStore& settings_;
+
+    folderBox* fbMain = nullptr; // the folder browser
+    QLabel* Label3 = nullptr;    // "Select track to edit -", above the browser
+    // optFrames(i): the button that brings page i to the front
+    std::array<QPushButton*, pageCount> optFrames{};
+    QButtonGroup* optFramesGroup = nullptr;      // keeps one page button checked
+    QStackedWidget* pages = nullptr;             // holds the pages, one shown at a time
+    std::array<QFrame*, pageCount> frames{};     // frames(i): page i
+    PageControls fields;                         // the Name, Light and Fog pages' controls
+    FieldBindings* fieldBindings = nullptr;      // keeps fields and the table equal
+    QTreeView* listviewAttr = nullptr;           // the Attributes page's list
+    AttributeListModel* attributeRows = nullptr; // the rows listviewAttr shows
+    AttributeMenu* ctxListView = nullptr;        // the list's pop-up menu
+    QPushButton* cmdSave = nullptr;              // "Save and Rename"
+    QPushButton* cmdUpdate = nullptr;            // "Update from Attributes": fills the pages again
+    QPushButton* cmdAbout = nullptr;             // "About"
+    QPushButton* cmdExit = nullptr;              // "Exit": closes the window
 };
 
 } // namespace trackloom

@@ -29,62 +29,75 @@ constexpr int largeStep = 5;
 constexpr int pageHeight = 5655;
 constexpr int pageMargin = 60;
 
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& area) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(area);
-    return button;
-}
-
 } // namespace
-
-const std::array<const char*, frmMain::sliderCount> frmMain::sliderTags = {
-    "farclip", "fogstart", "worldrgbper", "modelrgbper", "instancergbper"};
-const std::array<const char*, frmMain::numberBoxCount> frmMain::numberBoxTags = {"vertfogstart",
-                                                                                 "vertfogend"};
 
 int frmMain::px(int twips) const {
     return twipsToPixels(twips, logicalDpiX());
 }
 
-QRect frmMain::twipRect(int left, int top, int width, int height) const {
-    return {px(left), px(top), px(width), px(height)};
+QRect frmMain::twipRect(const TwipRect& area) const {
+    return {px(area.left), px(area.top), px(area.width), px(area.height)};
 }
 
 QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption,
-                          const QRect& area) {
+                          const TwipRect& area) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(area);
+    label->setGeometry(twipRect(area));
     return label;
 }
 
-QLineEdit* frmMain::addTextBox(QWidget* parent, const QString& name, const QRect& area) {
+QPushButton* frmMain::addButton(QWidget* parent, const QString& name, const QString& caption,
+                                const TwipRect& area) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(twipRect(area));
+    return button;
+}
+
+QLineEdit* frmMain::addTextBox(QWidget* parent, const QString& name, const TwipRect& area) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     // A box cuts what it is given at its length limit, and an edit beside it would then store
     // the cut text: so a box takes a billion characters, well below where Qt's own arithmetic
     // on the limit overflows (the largest int makes typed text go astray).
     box->setMaxLength(1 << 30);
-    box->setGeometry(area);
+    box->setGeometry(twipRect(area));
     return box;
 }
 
-QSlider* frmMain::addSlider(QWidget* parent, int index, int maximum, int tickInterval,
-                            const QRect& area) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QStringLiteral("editSld(%1)").arg(index));
-    slider->setGeometry(area);
-    slider->setRange(0, maximum);
-    slider->setTickInterval(tickInterval);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setSingleStep(1);
-    slider->setPageStep(largeStep);
-    slider->setValue(0);
-    editSld[static_cast<std::size_t>(index)] = slider;
-    return slider;
+void frmMain::addSliders(Page page) {
+    for (std::size_t i = 0; i < sliderControls.size(); ++i) {
+        const SliderControl& control = sliderControls[i];
+        if (control.page != page) {
+            continue;
+        }
+        auto* slider = new QSlider(Qt::Horizontal, frames[control.page]);
+        slider->setObjectName(QStringLiteral("editSld(%1)").arg(i));
+        slider->setGeometry(twipRect(control.area));
+        slider->setRange(control.field.minimum, control.field.maximum);
+        slider->setTickInterval(control.tickInterval);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setSingleStep(1);
+        slider->setPageStep(largeStep);
+        slider->setValue(control.field.minimum);
+        fields.editSld[i] = slider;
+    }
+}
+
+void frmMain::addNumberBoxes(Page page) {
+    auto* storable = new StorableTextValidator(this);
+    for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
+        const NumberBoxControl& control = numberBoxControls[i];
+        if (control.page != page) {
+            continue;
+        }
+        QLineEdit* box = addTextBox(frames[control.page], QStringLiteral("editNumeric(%1)").arg(i),
+                                    control.area);
+        box->setValidator(storable);
+        fields.editNumeric[i] = box;
+    }
 }
 
 // A horizontal line with a short upward stroke at each end, drawn 2 pixels wide.
@@ -104,12 +117,14 @@ void frmMain::addBracket(QWidget* page, int firstLine, int left, int right, int 
 
 // A help text wider than its place in the chosen font may grow down to the page's bottom edge.
 void frmMain::addHelpText(QWidget* page, const QString& name, const QString& text,
-                          const QRect& area) {
+                          const TwipRect& area) {
     QLabel* help = addLabel(page, name, text, area);
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int room = px(pageHeight) - px(pageMargin) - area.top();
-    help->resize(area.width(), std::clamp(help->heightForWidth(area.width()), area.height(), room));
+    const QRect shown = help->geometry();
+    const int room = px(pageHeight) - px(pageMargin) - shown.top();
+    help->resize(shown.width(),
+                 std::clamp(help->heightForWidth(shown.width()), shown.height(), room));
 }
 
 void frmMain::buildWindow() {
@@ -127,10 +142,10 @@ void frmMain::buildWindow() {
     setFont(narrow);
 
     Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Select track to edit -"),
-                      twipRect(120, 120, 2535, 255));
+                      {120, 120, 2535, 255});
     fbMain = new folderBox(dialogs_, this);
     fbMain->setObjectName(QStringLiteral("fbMain"));
-    fbMain->setGeometry(twipRect(45, 480, 2775, 5655));
+    fbMain->setGeometry(twipRect({45, 480, 2775, pageHeight}));
 
     static const std::array<const char*, pageCount> captions = {"Name", "Light", "Fog",
                                                                 "Attributes"};
@@ -138,24 +153,24 @@ void frmMain::buildWindow() {
     optFramesGroup->setExclusive(true);
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("frames"));
-    pages->setGeometry(twipRect(2880, 480, 6375, pageHeight));
-    for (int i = 0; i < pageCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
+    pages->setGeometry(twipRect({2880, 480, 6375, pageHeight}));
+    for (std::size_t i = 0; i < pageCount; ++i) {
+        const int index = static_cast<int>(i);
         QPushButton* button =
-            addButton(this, QStringLiteral("optFrames(%1)").arg(i),
-                      QString::fromLatin1(captions[at]), twipRect(2880 + 1080 * i, 60, 975, 375));
+            addButton(this, QStringLiteral("optFrames(%1)").arg(index),
+                      QString::fromLatin1(captions[i]), {2880 + 1080 * index, 60, 975, 375});
         button->setCheckable(true);
-        optFramesGroup->addButton(button, i);
-        optFrames[at] = button;
+        optFramesGroup->addButton(button, index);
+        optFrames[i] = button;
 
         auto* page = new QFrame(pages);
-        page->setObjectName(QStringLiteral("frames(%1)").arg(i));
+        page->setObjectName(QStringLiteral("frames(%1)").arg(index));
         page->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         pages->addWidget(page);
-        frames[at] = page;
+        frames[i] = page;
     }
-    optFrames[0]->setChecked(true);
-    pages->setCurrentIndex(0);
+    optFrames[NamePage]->setChecked(true);
+    pages->setCurrentIndex(NamePage);
 
     buildNamePage();
     buildLightPage();
@@ -163,88 +178,72 @@ void frmMain::buildWindow() {
     buildAttributesPage();
 
     cmdSave = addButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save and Rename"),
-                        twipRect(120, 6240, 2175, 375));
-    cmdUpdate =
-        addButton(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update from Attributes"),
-                  twipRect(2400, 6240, 2175, 375));
+                        {120, 6240, 2175, 375});
+    cmdUpdate = addButton(this, QStringLiteral("cmdUpdate"),
+                          QStringLiteral("Update from Attributes"), {2400, 6240, 2175, 375});
     cmdAbout = addButton(this, QStringLiteral("cmdAbout"), QStringLiteral("About"),
-                         twipRect(6720, 6240, 1215, 375));
-    cmdExit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"),
-                        twipRect(8040, 6240, 1215, 375));
+                         {6720, 6240, 1215, 375});
+    cmdExit =
+        addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
 }
 
 void frmMain::buildNamePage() {
-    QWidget* page = frames[0];
-    auto* codePage = new StorableTextValidator(this);
-    addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), twipRect(240, 390, 615, 255));
-    txtName = addTextBox(page, QStringLiteral("txtName"), twipRect(1080, 360, 4935, 315));
-    txtName->setValidator(codePage);
-    addLabel(page, QStringLiteral("Label2"), QStringLiteral("Author"),
-             twipRect(240, 990, 735, 255));
-    txtAuthor = addTextBox(page, QStringLiteral("txtAuthor"), twipRect(1080, 960, 4935, 315));
-    txtAuthor->setValidator(codePage);
-    addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"),
-             twipRect(240, 1590, 855, 255));
-    txtFolder = addTextBox(page, QStringLiteral("txtFolder"), twipRect(1080, 1560, 4935, 315));
-    addHelpText(page, QStringLiteral("Label14"), nameHelpText, twipRect(240, 4440, 5775, 855));
+    QWidget* page = frames[NamePage];
+    auto* storable = new StorableTextValidator(this);
+    addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), {240, 390, 615, 255});
+    fields.txtName = addTextBox(page, QStringLiteral("txtName"), {1080, 360, 4935, 315});
+    fields.txtName->setValidator(storable);
+    addLabel(page, QStringLiteral("Label2"), QStringLiteral("Author"), {240, 990, 735, 255});
+    fields.txtAuthor = addTextBox(page, QStringLiteral("txtAuthor"), {1080, 960, 4935, 315});
+    fields.txtAuthor->setValidator(storable);
+    addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"), {240, 1590, 855, 255});
+    fields.txtFolder = addTextBox(page, QStringLiteral("txtFolder"), {1080, 1560, 4935, 315});
+    addHelpText(page, QStringLiteral("Label14"), nameHelpText, {240, 4440, 5775, 855});
 }
 
+// The labels beside the sliders never overlap them, so they may come first.
 void frmMain::buildLightPage() {
-    QWidget* page = frames[1];
-    addLabel(page, QStringLiteral("Label5"), QStringLiteral("World"), twipRect(240, 390, 615, 255));
-    addSlider(page, 2, 100, 10, twipRect(960, 330, 5175, 375));
-    addLabel(page, QStringLiteral("Label6"), QStringLiteral("Model"), twipRect(240, 990, 615, 255));
-    addSlider(page, 3, 100, 10, twipRect(960, 930, 5175, 375));
-    addLabel(page, QStringLiteral("Label7"), QStringLiteral("Instance"),
-             twipRect(240, 1560, 735, 255));
-    addSlider(page, 4, 100, 10, twipRect(960, 1560, 5175, 375));
+    QWidget* page = frames[LightPage];
+    addLabel(page, QStringLiteral("Label5"), QStringLiteral("World"), {240, 390, 615, 255});
+    addLabel(page, QStringLiteral("Label6"), QStringLiteral("Model"), {240, 990, 615, 255});
+    addLabel(page, QStringLiteral("Label7"), QStringLiteral("Instance"), {240, 1560, 735, 255});
+    addSliders(LightPage);
     addBracket(page, 4, 4200, 6000, 840, 720);
     addBracket(page, 7, 4200, 6000, 1440, 1320);
     addBracket(page, 10, 4200, 6000, 2040, 1920);
-    addHelpText(page, QStringLiteral("Label15"), lightHelpText, twipRect(240, 4440, 5775, 975));
+    addHelpText(page, QStringLiteral("Label15"), lightHelpText, {240, 4440, 5775, 975});
 }
 
 void frmMain::buildFogPage() {
-    QWidget* page = frames[2];
-    addLabel(page, QStringLiteral("Label10"), QStringLiteral("Distance"),
-             twipRect(240, 390, 780, 255));
-    addSlider(page, 0, 20000, 2000, twipRect(1080, 330, 4935, 375));
-    addLabel(page, QStringLiteral("Label8"), QStringLiteral("Fog Start"),
-             twipRect(240, 990, 735, 255));
-    addSlider(page, 1, 20000, 2000, twipRect(1080, 930, 4935, 375));
+    QWidget* page = frames[FogPage];
+    addLabel(page, QStringLiteral("Label10"), QStringLiteral("Distance"), {240, 390, 780, 255});
+    addLabel(page, QStringLiteral("Label8"), QStringLiteral("Fog Start"), {240, 990, 735, 255});
+    addSliders(FogPage);
     addBracket(page, 13, 3000, 4560, 840, 720);
     addBracket(page, 1, 3000, 4560, 1440, 1320);
 
-    addLabel(page, QStringLiteral("Label9"), QStringLiteral("Fog Color"),
-             twipRect(240, 1590, 735, 255));
-    picFogColor = new ColourSwatch(page);
-    picFogColor->setObjectName(QStringLiteral("picFogColor"));
-    picFogColor->setGeometry(twipRect(1320, 1560, 615, 615));
-    Command1 = addButton(page, QStringLiteral("Command1"), QStringLiteral("Select..."),
-                         twipRect(2160, 1680, 1095, 375));
+    addLabel(page, QStringLiteral("Label9"), QStringLiteral("Fog Color"), {240, 1590, 735, 255});
+    fields.picFogColor = new ColourSwatch(page);
+    fields.picFogColor->setObjectName(QStringLiteral("picFogColor"));
+    fields.picFogColor->setGeometry(twipRect({1320, 1560, 615, 615}));
+    fields.Command1 = addButton(page, QStringLiteral("Command1"), QStringLiteral("Select..."),
+                                {2160, 1680, 1095, 375});
 
     // These two labels take the size of their text.
     addLabel(page, QStringLiteral("Label11"), QStringLiteral("Vert Fog Start"),
-             twipRect(240, 2520, 975, 195))
+             {240, 2520, 975, 195})
         ->adjustSize();
-    addLabel(page, QStringLiteral("Label12"), QStringLiteral("Vert Fog End"),
-             twipRect(240, 3120, 930, 195))
+    addLabel(page, QStringLiteral("Label12"), QStringLiteral("Vert Fog End"), {240, 3120, 930, 195})
         ->adjustSize();
-    auto* codePage = new StorableTextValidator(this);
-    for (int i = 0; i < numberBoxCount; ++i) {
-        QLineEdit* box = addTextBox(page, QStringLiteral("editNumeric(%1)").arg(i),
-                                    twipRect(1320, 2490 + 600 * i, 4575, 315));
-        box->setValidator(codePage);
-        editNumeric[static_cast<std::size_t>(i)] = box;
-    }
-    addHelpText(page, QStringLiteral("Label13"), fogHelpText, twipRect(240, 4440, 5655, 615));
+    addNumberBoxes(FogPage);
+    addHelpText(page, QStringLiteral("Label13"), fogHelpText, {240, 4440, 5655, 615});
 }
 
 void frmMain::buildAttributesPage() {
     attributeRows = new AttributeListModel(this);
-    listviewAttr = new QTreeView(frames[3]);
+    listviewAttr = new QTreeView(frames[AttributesPage]);
     listviewAttr->setObjectName(QStringLiteral("listviewAttr"));
-    listviewAttr->setGeometry(twipRect(240, 360, 5895, 5055));
+    listviewAttr->setGeometry(twipRect({240, 360, 5895, 5055}));
     listviewAttr->setModel(attributeRows);
     listviewAttr->setRootIsDecorated(false);
     listviewAttr->setItemsExpandable(false);

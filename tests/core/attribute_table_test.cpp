@@ -177,11 +177,7 @@ TEST(AttributeTableInvariantTest, RowsEqualTableAfterRandomOperations) {
             state.infLines.push_back(pick(words) + " " + std::to_string(line));
         }
         state.buildEntries();
-        list.clearRows();
-        for (std::size_t i = 0; i < state.infEntries.size(); ++i) {
-            list.addRow(state.infEntries[i].label, state.infEntries[i].label);
-            list.setRowValueAt(i + 1, state.infEntries[i].value);
-        }
+        fillAttributeList(list, state.infEntries);
         state.setAttributeList(&list);
         for (int step = 0; step < 200; ++step) {
             switch (random() % 3) {

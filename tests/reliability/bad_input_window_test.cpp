@@ -25,9 +25,9 @@ class BadInputWindow : public ReliabilityWindow {
     void pickTrackWith(const std::string& bytes) {
         const QString name = QStringLiteral("Track%1").arg(++tracksMade_);
         pick(makeTrack(name, name + QStringLiteral(".inf"), QByteArray::fromStdString(bytes)));
-        ASSERT_TRUE(window->cmdSave->isEnabled());
+        ASSERT_TRUE(ui.cmdSave->isEnabled());
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(window->attributeRows->rows().size(), state.infEntries.size());
+        EXPECT_EQ(ui.attributeRows->rows().size(), state.infEntries.size());
     }
 
     // Saves with the Folder box unchanged and reads the track again: the table is the same.
@@ -35,7 +35,7 @@ class BadInputWindow : public ReliabilityWindow {
         const std::vector<infEntry> before = state.infEntries;
         clickSave();
         EXPECT_EQ(onlyMessage().icon, Dialogs::Icon::Information);
-        pick(window->fbMain->selectedItem);
+        pick(ui.fbMain->selectedItem);
         EXPECT_TRUE(state.infEntries == before);
     }
 
@@ -78,7 +78,7 @@ class FogColourInput : public BadInputWindow, public ::testing::WithParamInterfa
 // A part that is missing or no number counts as 0, and each part is clamped to 0..255.
 TEST_P(FogColourInput, GivesAColourAndKeepsTheValue) {
     pickTrackWith("FOGCOLOR\t" + GetParam().value + "\r\n");
-    EXPECT_EQ(window->picFogColor->colour(), GetParam().colour);
+    EXPECT_EQ(ui.picFogColor->colour(), GetParam().colour);
     EXPECT_EQ(state.getValue("fogcolor"), trimBlanks(GetParam().value));
     expectSavedAndReadBackUnchanged();
 }
@@ -116,8 +116,8 @@ class NameInput : public BadInputWindow, public ::testing::WithParamInterface<Na
 // The boxes show what they can; reading never changes the stored value.
 TEST_P(NameInput, FillsTheBoxesAndKeepsTheValue) {
     pickTrackWith("NAME\t" + GetParam().value + "\r\n");
-    EXPECT_EQ(window->txtName->text(), GetParam().name);
-    EXPECT_EQ(window->txtAuthor->text(), GetParam().author);
+    EXPECT_EQ(ui.txtName->text(), GetParam().name);
+    EXPECT_EQ(ui.txtAuthor->text(), GetParam().author);
     EXPECT_EQ(state.getValue("name"), GetParam().value);
     expectSavedAndReadBackUnchanged();
 }
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BadInputWindow, LongNameSurvivesAnEditOfTheAuthor) {
     const std::string longName(40000, 'n');
     pickTrackWith("NAME\t'" + longName + " by Mira'\r\n");
-    EXPECT_EQ(window->txtName->text().size(), 40000);
-    QTest::keyClicks(window->txtAuthor, QStringLiteral("x"));
+    EXPECT_EQ(ui.txtName->text().size(), 40000);
+    QTest::keyClicks(ui.txtAuthor, QStringLiteral("x"));
     // Compared as a whole: a failure must not print forty thousand letters.
     EXPECT_TRUE(state.getValue("name") == "'" + longName + " by Mirax'");
 }
@@ -162,13 +162,13 @@ TEST_P(FolderNameInput, LoadsSavesAndRenames) {
     const QString& to = GetParam().to;
     const QString folder = makeTrack(from, from + QStringLiteral(".inf"), harbourLines);
     writeFile(folder + QLatin1Char('/') + from + QStringLiteral(".cam"), "camera");
-    window->fbMain->setPath(root.path());
+    ui.fbMain->setPath(root.path());
     pick(folder);
-    ASSERT_TRUE(window->cmdSave->isEnabled());
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Harbour Lights"));
-    EXPECT_EQ(window->txtFolder->text(), from);
+    ASSERT_TRUE(ui.cmdSave->isEnabled());
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(ui.txtFolder->text(), from);
 
-    window->txtFolder->setText(to);
+    ui.txtFolder->setText(to);
     clickSave();
 
     const auto report = onlyMessage();
@@ -180,9 +180,9 @@ TEST_P(FolderNameInput, LoadsSavesAndRenames) {
          hashOf(harbourWritten())},
         {(to + QLatin1Char('/') + to + QStringLiteral(".cam")).toStdString(), hashOf("camera")}};
     EXPECT_EQ(disk(), expected);
-    EXPECT_EQ(window->fbMain->selectedItem, renamed);
-    EXPECT_EQ(window->fbMain->Path(), renamed);
-    EXPECT_EQ(window->txtFolder->text(), to);
+    EXPECT_EQ(ui.fbMain->selectedItem, renamed);
+    EXPECT_EQ(ui.fbMain->Path(), renamed);
+    EXPECT_EQ(ui.txtFolder->text(), to);
     expectUsableAfterwards();
 }
 

@@ -16,15 +16,15 @@ class BigInputWindow : public ReliabilityWindow {
     void pickAndSave(const std::string& bytes) {
         pick(makeTrack(QStringLiteral("Big"), QStringLiteral("Big.inf"),
                        QByteArray::fromStdString(bytes)));
-        ASSERT_TRUE(window->cmdSave->isEnabled());
+        ASSERT_TRUE(ui.cmdSave->isEnabled());
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(window->attributeRows->rows().size(), state.infEntries.size());
+        EXPECT_EQ(ui.attributeRows->rows().size(), state.infEntries.size());
         // The window paints the rows it shows before the save.
         QTest::qWait(0);
         const std::vector<infEntry> before = state.infEntries;
         clickSave();
         EXPECT_EQ(onlyMessage().icon, Dialogs::Icon::Information);
-        pick(window->fbMain->selectedItem);
+        pick(ui.fbMain->selectedItem);
         EXPECT_TRUE(state.infEntries == before);
     }
 };

@@ -20,14 +20,14 @@ class BrowserFault : public ReliabilityWindow {
         harbour = makeTrack(QStringLiteral("Harbour"), QStringLiteral("Harbour.inf"), harbourLines);
         gone = root.filePath(QStringLiteral("Gone"));
         ASSERT_TRUE(QDir().mkdir(gone));
-        window->fbMain->setPath(root.path());
+        ui.fbMain->setPath(root.path());
         // The folder turns into a file after the browser listed it.
         ASSERT_TRUE(QDir().rmdir(gone));
         writeFile(gone, "a file now");
     }
 
     void click(const QString& folder) {
-        QListWidget* list = window->fbMain->objDir;
+        QListWidget* list = ui.fbMain->objDir;
         const auto items = list->findItems(folder, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << folder.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -40,20 +40,20 @@ class BrowserFault : public ReliabilityWindow {
 
 TEST_F(BrowserFault, FolderThatBecameAFileIsPickedAndOpenedWithoutHarm) {
     click(harbour);
-    ASSERT_TRUE(window->cmdSave->isEnabled());
+    ASSERT_TRUE(ui.cmdSave->isEnabled());
     const DiskHashes before = disk();
 
     click(gone);
-    EXPECT_EQ(window->fbMain->selectedItem, gone);
-    EXPECT_FALSE(window->cmdSave->isEnabled());
-    EXPECT_TRUE(window->txtName->text().isEmpty());
-    QTest::keyClick(window->fbMain->objDir, Qt::Key_Return);
-    EXPECT_EQ(window->fbMain->Path(), root.path());
+    EXPECT_EQ(ui.fbMain->selectedItem, gone);
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
+    EXPECT_TRUE(ui.txtName->text().isEmpty());
+    QTest::keyClick(ui.fbMain->objDir, Qt::Key_Return);
+    EXPECT_EQ(ui.fbMain->Path(), root.path());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(disk(), before);
 
     click(harbour);
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Harbour Lights"));
     expectUsableAfterwards();
 }
 
@@ -62,18 +62,18 @@ TEST_F(BrowserFault, OverLongAndVanishedFoldersLeaveTheListWhereItWas) {
                                     root.filePath(QStringLiteral("never/made")), gone};
     for (const QString& folder : unlistable) {
         SCOPED_TRACE(folder.toStdString());
-        window->fbMain->setPath(folder);
-        EXPECT_EQ(window->fbMain->Path(), root.path());
+        ui.fbMain->setPath(folder);
+        EXPECT_EQ(ui.fbMain->Path(), root.path());
         pick(folder);
-        EXPECT_FALSE(window->cmdSave->isEnabled());
+        EXPECT_FALSE(ui.cmdSave->isEnabled());
     }
     // The folder shown goes away: the list falls back to the nearest folder above it.
     const QString shown = root.filePath(QStringLiteral("shown"));
     ASSERT_TRUE(QDir().mkdir(shown));
-    window->fbMain->setPath(shown);
+    ui.fbMain->setPath(shown);
     ASSERT_TRUE(QDir().rmdir(shown));
-    window->fbMain->Refresh();
-    EXPECT_EQ(window->fbMain->Path(), root.path());
+    ui.fbMain->Refresh();
+    EXPECT_EQ(ui.fbMain->Path(), root.path());
     EXPECT_TRUE(dialogs.messages.empty());
     pick(harbour);
     expectUsableAfterwards();

@@ -36,8 +36,8 @@ TEST_F(HarbourWindow, LoadFailingAtEachStepTouchesNothingAndTheNextPickWorks) {
         EXPECT_EQ(fileSystem.failedStep(), row.failingStep);
         EXPECT_EQ(fileSystem.steps.size(), row.stepsTaken);
         EXPECT_EQ(disk(), before);
-        EXPECT_EQ(window->cmdSave->isEnabled(), row.loaded);
-        EXPECT_EQ(window->txtName->text().isEmpty(), !row.loaded);
+        EXPECT_EQ(ui.cmdSave->isEnabled(), row.loaded);
+        EXPECT_EQ(ui.txtName->text().isEmpty(), !row.loaded);
         // Only a file that was found and not read empties the table; a folder that cannot be
         // listed leaves it, with nothing to save it by.
         if (row.messageShown) {

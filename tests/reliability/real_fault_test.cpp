@@ -166,7 +166,7 @@ TEST_F(DeepPath, PathTooLongForTheKernelStopsTheFolderRenameAfterTheWrite) {
     ASSERT_TRUE(QDir().mkpath(folder));
     writeFile(folder + QStringLiteral("/Harbour.inf"), harbourLines);
     pick(folder);
-    ASSERT_TRUE(window->cmdSave->isEnabled());
+    ASSERT_TRUE(ui.cmdSave->isEnabled());
     const DiskHashes before = disk();
     const QString newName(200, QLatin1Char('b'));
 
@@ -199,7 +199,7 @@ TEST_F(RealFault, ReadErrorNamesTheFileAndLeavesNothingToSave) {
     EXPECT_TRUE(message.text.contains(inf)) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QString::fromStdString(systemReason(EIO))))
         << message.text.toStdString();
-    EXPECT_FALSE(window->cmdSave->isEnabled());
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
     EXPECT_TRUE(state.infEntries.empty());
 }
 

@@ -28,6 +28,7 @@ std::string harbourWritten() {
 void ReliabilityWindow::SetUp() {
     ASSERT_TRUE(root.isValid());
     window = std::make_unique<frmMain>(state, fileSystem, dialogs, settings);
+    ui = WindowControls(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -47,13 +48,13 @@ QString ReliabilityWindow::makeTrack(const QString& name, const QString& infName
 }
 
 void ReliabilityWindow::pick(const QString& folder) {
-    window->fbMain->setPath(parentFolder(folder));
-    window->fbMain->selectedItem = folder;
+    ui.fbMain->setPath(parentFolder(folder));
+    ui.fbMain->selectedItem = folder;
     window->loadTrack(folder);
 }
 
 void ReliabilityWindow::typeFolderName(const QString& name) {
-    QLineEdit* box = window->txtFolder;
+    QLineEdit* box = ui.txtFolder;
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -62,8 +63,8 @@ void ReliabilityWindow::typeFolderName(const QString& name) {
 }
 
 void ReliabilityWindow::clickSave() {
-    ASSERT_TRUE(window->cmdSave->isEnabled());
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(ui.cmdSave->isEnabled());
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 }
 
 ScriptedDialogs::Message ReliabilityWindow::onlyMessage() {
@@ -79,9 +80,9 @@ ScriptedDialogs::Message ReliabilityWindow::onlyMessage() {
 void ReliabilityWindow::expectUsableAfterwards() {
     fileSystem.restart(0);
     dialogs.messages.clear();
-    const QString folder = window->fbMain->selectedItem;
+    const QString folder = ui.fbMain->selectedItem;
     pick(folder);
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Harbour Lights"));
     clickSave();
     const auto report = onlyMessage();
     EXPECT_EQ(report.icon, Dialogs::Icon::Information) << report.text.toStdString();
@@ -96,9 +97,9 @@ void ReliabilityWindow::expectUsableAfterwards() {
 void ReliabilityWindow::expectOtherTracksUsableAfterwards() {
     fileSystem.restart(0);
     dialogs.messages.clear();
-    pick(window->fbMain->selectedItem);
-    EXPECT_FALSE(window->cmdSave->isEnabled());
-    EXPECT_TRUE(window->txtName->text().isEmpty());
+    pick(ui.fbMain->selectedItem);
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
+    EXPECT_TRUE(ui.txtName->text().isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
     pick(makeTrack(QStringLiteral("Quarry"), QStringLiteral("Quarry.inf"), harbourLines));
     expectUsableAfterwards();
@@ -113,8 +114,8 @@ void HarbourWindow::SetUp() {
                   QByteArray("bytes of ") + file);
     }
     pick(trackFolder);
-    ASSERT_TRUE(window->cmdSave->isEnabled());
-    ASSERT_EQ(window->txtName->text(), QStringLiteral("Harbour Lights"));
+    ASSERT_TRUE(ui.cmdSave->isEnabled());
+    ASSERT_EQ(ui.txtName->text(), QStringLiteral("Harbour Lights"));
     fileSystem.restart(0);
 }
 

@@ -9,6 +9,7 @@
 #include "memory_settings_store.h"
 #include "scripted_dialogs.h"
 #include "track_state.h"
+#include "window_controls.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ class ReliabilityWindow : public ::testing::Test {
     ScriptedDialogs dialogs;
     MemorySettingsStore settings;
     std::unique_ptr<frmMain> window;
+    WindowControls ui;
 };
 
 // The sample track's fixture: Harbour/Harbour.INF (its name differs from the built one in

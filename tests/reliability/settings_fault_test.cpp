@@ -8,6 +8,7 @@
 #include "scripted_dialogs.h"
 #include "settings_store.h"
 #include "track_state.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ class SettingsFault : public ::testing::Test {
 
     void start() {
         window = std::make_unique<frmMain>(state, fileSystem, dialogs, settings);
+        ui = WindowControls(*window);
         window->loadStep();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -55,16 +57,16 @@ class SettingsFault : public ::testing::Test {
 
     // As on a first run: the browser on the process's folder, its track loaded, no message.
     void expectFirstRun() {
-        EXPECT_EQ(window->fbMain->Path(), harbour);
-        EXPECT_EQ(window->fbMain->selectedItem, harbour);
-        EXPECT_EQ(window->txtName->text(), QStringLiteral("Harbour Lights"));
-        EXPECT_TRUE(window->cmdSave->isEnabled());
+        EXPECT_EQ(ui.fbMain->Path(), harbour);
+        EXPECT_EQ(ui.fbMain->selectedItem, harbour);
+        EXPECT_EQ(ui.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_TRUE(ui.cmdSave->isEnabled());
         EXPECT_TRUE(dialogs.messages.empty());
     }
 
     // Exit: one critical message naming the settings file, and the window closes all the same.
     void expectCloseNamingTheFile() {
-        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(ui.cmdExit, Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
@@ -84,6 +86,7 @@ class SettingsFault : public ::testing::Test {
     ScriptedDialogs dialogs;
     QtSettingsStore settings;
     std::unique_ptr<frmMain> window;
+    WindowControls ui;
 };
 
 TEST_F(SettingsFault, DamagedSettingsFileStartsAsAFirstRunAndIsWrittenAnewAtClose) {
@@ -93,8 +96,8 @@ TEST_F(SettingsFault, DamagedSettingsFileStartsAsAFirstRunAndIsWrittenAnewAtClos
                                 "[Current]\nFolder=" + tracks.toUtf8() + "\n\"unclosed=\\\n");
     start();
     expectFirstRun();
-    window->fbMain->setPath(tracks);
-    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    ui.fbMain->setPath(tracks);
+    QTest::mouseClick(ui.cmdExit, Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages.empty());
     // Written over in good form, so the next start opens the folder shown at this close.
     EXPECT_EQ(settings.read(QStringLiteral("Current"), QStringLiteral("Folder")), tracks);
@@ -134,8 +137,8 @@ TEST_F(SettingsFault, ImmutableSettingsFolderKeepsTheOldValueAndCloseNamesTheFil
         GTEST_SKIP() << immutableRefused;
     }
     start();
-    EXPECT_EQ(window->fbMain->Path(), tracks);
-    window->fbMain->setPath(harbour);
+    EXPECT_EQ(ui.fbMain->Path(), tracks);
+    ui.fbMain->setPath(harbour);
     expectCloseNamingTheFile();
     flag.clear();
     QFile file(configFile());

@@ -54,12 +54,13 @@ void SoakTest::SetUp() {
     realSettings_.write(QStringLiteral("Current"), QStringLiteral("Folder"), root.path());
     window.reset();
     startProgram();
-    ASSERT_EQ(window->fbMain->Path(), root.path());
+    ASSERT_EQ(ui.fbMain->Path(), root.path());
     ASSERT_FALSE(trackLoaded());
 }
 
 void SoakTest::startProgram() {
     window = std::make_unique<frmMain>(state, fileSystem, dialogs, realSettings_);
+    ui = WindowControls(*window);
     window->loadStep();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -71,15 +72,15 @@ QString SoakTest::rememberedFolder() {
 }
 
 QString SoakTest::selectedTrack() const {
-    return QDir(root.path()).relativeFilePath(window->fbMain->selectedItem);
+    return QDir(root.path()).relativeFilePath(ui.fbMain->selectedItem);
 }
 
 ::testing::AssertionResult SoakTest::exitAndRestart(bool byCloseBox) {
-    const QString shown = window->fbMain->Path();
+    const QString shown = ui.fbMain->Path();
     if (byCloseBox) {
         window->close();
     } else {
-        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(ui.cmdExit, Qt::LeftButton);
     }
     if (window->isVisible()) {
         return ::testing::AssertionFailure() << "Exit left the window open";
@@ -92,10 +93,10 @@ QString SoakTest::selectedTrack() const {
     window.reset();
     state = TrackState();
     startProgram();
-    if (window->fbMain->Path() != shown || window->fbMain->selectedItem != shown) {
+    if (ui.fbMain->Path() != shown || ui.fbMain->selectedItem != shown) {
         return ::testing::AssertionFailure()
-               << "the new run shows " << window->fbMain->Path().toStdString() << " and edits "
-               << window->fbMain->selectedItem.toStdString() << ", not the remembered "
+               << "the new run shows " << ui.fbMain->Path().toStdString() << " and edits "
+               << ui.fbMain->selectedItem.toStdString() << ", not the remembered "
                << shown.toStdString();
     }
     return loadedTableMatches();
@@ -152,40 +153,39 @@ QString SoakTest::selectedTrack() const {
 
 ::testing::AssertionResult SoakTest::pagesShowTheTable() const {
     const bool loaded = trackLoaded();
-    const auto valueOf = [this, loaded](const char* label) {
+    const auto valueOf = [this, loaded](std::string_view label) {
         return loaded ? state.getValue(label) : std::string();
     };
     const NameAndAuthor name = splitNameValue(valueOf("name"));
-    const QString folder = loaded ? QFileInfo(window->fbMain->selectedItem).fileName() : QString();
-    if (window->txtName->text() != decodeCodePage(name.name) ||
-        window->txtAuthor->text() != decodeCodePage(name.author) ||
-        window->txtFolder->text() != folder) {
+    const QString folder = loaded ? QFileInfo(ui.fbMain->selectedItem).fileName() : QString();
+    if (ui.txtName->text() != decodeCodePage(name.name) ||
+        ui.txtAuthor->text() != decodeCodePage(name.author) || ui.txtFolder->text() != folder) {
         return ::testing::AssertionFailure()
-               << "the Name page shows " << window->txtName->text().toStdString() << " / "
-               << window->txtAuthor->text().toStdString() << " / "
-               << window->txtFolder->text().toStdString() << " for NAME " << valueOf("name");
+               << "the Name page shows " << ui.txtName->text().toStdString() << " / "
+               << ui.txtAuthor->text().toStdString() << " / " << ui.txtFolder->text().toStdString()
+               << " for NAME " << valueOf("name");
     }
-    for (std::size_t i = 0; i < frmMain::sliderCount; ++i) {
-        const QSlider* slider = window->editSld[i];
-        const std::string value = valueOf(frmMain::sliderTags[i]);
+    for (std::size_t i = 0; i < sliderControls.size(); ++i) {
+        const QSlider* slider = ui.editSld[i];
+        const std::string value = valueOf(sliderControls[i].field.tag);
         if (slider->value() != sliderValueFor(value, slider->minimum(), slider->maximum())) {
             return ::testing::AssertionFailure() << "slider " << i << " shows " << slider->value()
                                                  << " for the value \"" << value << "\"";
         }
     }
-    for (std::size_t i = 0; i < frmMain::numberBoxCount; ++i) {
-        const std::string value = valueOf(frmMain::numberBoxTags[i]);
+    for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
+        const std::string value = valueOf(numberBoxControls[i].tag);
         const QString shown = isNumeric(value) ? decodeCodePage(value) : QString();
-        if (window->editNumeric[i]->text() != shown) {
-            return ::testing::AssertionFailure() << "number box " << i << " shows "
-                                                 << window->editNumeric[i]->text().toStdString()
-                                                 << " for the value \"" << value << "\"";
+        if (ui.editNumeric[i]->text() != shown) {
+            return ::testing::AssertionFailure()
+                   << "number box " << i << " shows " << ui.editNumeric[i]->text().toStdString()
+                   << " for the value \"" << value << "\"";
         }
     }
     const FogColour fog = fogColourFromValue(valueOf("fogcolor"));
-    if (window->picFogColor->colour() != QColor(fog.red, fog.green, fog.blue)) {
+    if (ui.picFogColor->colour() != QColor(fog.red, fog.green, fog.blue)) {
         return ::testing::AssertionFailure()
-               << "the swatch shows " << window->picFogColor->colour().name().toStdString()
+               << "the swatch shows " << ui.picFogColor->colour().name().toStdString()
                << " for FOGCOLOR " << valueOf("fogcolor");
     }
     return ::testing::AssertionSuccess();

@@ -22,12 +22,13 @@ class SoakTest : public AttributePageTest {
 
   public:
     frmMain& mainWindow() { return *window; }
+    const WindowControls& controls() const { return ui; }
     TrackState& trackState() { return state; }
     ScriptedDialogs& scriptedDialogs() { return dialogs; }
     DiskModel& disk() { return *disk_; }
     QString tracksFolder() const { return root.path(); }
     // Whether the window has a track loaded: its editing is on.
-    bool trackLoaded() const { return window->cmdSave->isEnabled(); }
+    bool trackLoaded() const { return ui.cmdSave->isEnabled(); }
 
     // The Exit button or the close box, then a new run of the program on a fresh state: it
     // must open on the folder shown at the exit and read that folder's track.

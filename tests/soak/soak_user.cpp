@@ -134,7 +134,7 @@ void SoakUser::click(QWidget* widget) {
 }
 
 void SoakUser::showPage(int index) {
-    click(test_.mainWindow().optFrames[static_cast<std::size_t>(index)]);
+    click(test_.controls().optFrames[static_cast<std::size_t>(index)]);
 }
 
 AssertionResult SoakUser::step(std::string& said) {
@@ -186,7 +186,7 @@ AssertionResult SoakUser::step(std::string& said) {
 }
 
 AssertionResult SoakUser::pickStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     QListWidget* list = window.fbMain->objDir;
     const QString root = test_.tracksFolder();
     // Entries above the folder of tracks lead out of the copy; the user stays inside it.
@@ -264,7 +264,7 @@ AssertionResult SoakUser::pickStep(std::string& said) {
 }
 
 AssertionResult SoakUser::nameTypingStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     showPage(namePage);
     QLineEdit* box = pick(2) == 0 ? window.txtName : window.txtAuthor;
     click(box);
@@ -295,8 +295,8 @@ AssertionResult SoakUser::nameTypingStep(std::string& said) {
 }
 
 AssertionResult SoakUser::sliderStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
-    const int index = pick(frmMain::sliderCount);
+    const WindowControls& window = test_.controls();
+    const int index = pick(sliderControls.size());
     showPage(index < 2 ? fogPage : lightPage);
     QSlider* slider = window.editSld[static_cast<std::size_t>(index)];
     const int before = slider->value();
@@ -315,14 +315,14 @@ AssertionResult SoakUser::sliderStep(std::string& said) {
         return AssertionSuccess();
     }
     return expectStored(test_.trackState(),
-                        toUpperAscii(frmMain::sliderTags[static_cast<std::size_t>(index)]),
+                        toUpperAscii(sliderControls[static_cast<std::size_t>(index)].field.tag),
                         std::to_string(slider->value()));
 }
 
 AssertionResult SoakUser::numberBoxStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     showPage(fogPage);
-    const int index = pick(frmMain::numberBoxCount);
+    const int index = pick(numberBoxControls.size());
     QLineEdit* box = window.editNumeric[static_cast<std::size_t>(index)];
     click(box);
     const QString before = box->text();
@@ -346,12 +346,12 @@ AssertionResult SoakUser::numberBoxStep(std::string& said) {
         return AssertionSuccess();
     }
     return expectStored(test_.trackState(),
-                        toUpperAscii(frmMain::numberBoxTags[static_cast<std::size_t>(index)]),
+                        toUpperAscii(numberBoxControls[static_cast<std::size_t>(index)].tag),
                         typed);
 }
 
 AssertionResult SoakUser::colourStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     ScriptedDialogs& dialogs = test_.scriptedDialogs();
     showPage(fogPage);
     std::optional<QColor> answer;
@@ -483,7 +483,7 @@ QString SoakUser::newFolderName(const QString& oldName) {
 }
 
 AssertionResult SoakUser::saveStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     ScriptedDialogs& dialogs = test_.scriptedDialogs();
     const bool loaded = test_.trackLoaded();
     const QString oldName = test_.selectedTrack();
@@ -556,7 +556,7 @@ AssertionResult SoakUser::saveStep(std::string& said) {
 }
 
 AssertionResult SoakUser::updateStep(std::string& said) {
-    frmMain& window = test_.mainWindow();
+    const WindowControls& window = test_.controls();
     said = "Update from Attributes";
     click(window.cmdUpdate);
     return test_.pagesShowTheTable();

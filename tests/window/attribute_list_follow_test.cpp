@@ -28,7 +28,7 @@ const char* const menuEntries[] = {"editValue", "editName", "newLabel", "delLabe
 
 class RandomRun {
   public:
-    RandomRun(AttributePageTest& test, frmMain& window, ScriptedDialogs& dialogs,
+    RandomRun(AttributePageTest& test, const WindowControls& window, ScriptedDialogs& dialogs,
               std::uint32_t seed)
         : test_(test), window_(window), dialogs_(dialogs), random_(seed) {}
 
@@ -89,7 +89,7 @@ class RandomRun {
     }
 
     std::string sliderStep() {
-        const int index = pick(frmMain::sliderCount);
+        const int index = pick(sliderControls.size());
         QSlider* slider = window_.editSld[static_cast<std::size_t>(index)];
         const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown,
                                 Qt::Key_End};
@@ -124,7 +124,7 @@ class RandomRun {
     }
 
     AttributePageTest& test_;
-    frmMain& window_;
+    const WindowControls& window_;
     ScriptedDialogs& dialogs_;
     std::mt19937 random_;
 };
@@ -145,7 +145,7 @@ TEST_F(AttributeFollowTest, RowsEqualTheTableThroughARandomRunOfEdits) {
     ASSERT_TRUE(rowsEqualTable());
     const auto entriesBefore = state.infEntries;
 
-    RandomRun run(*this, *window, dialogs, seed);
+    RandomRun run(*this, ui, dialogs, seed);
     for (int i = 0; i < 400; ++i) {
         const std::string step = run.step();
         closeMenu();
@@ -165,7 +165,7 @@ TEST_F(AttributeFollowTest, SliderMoveUpdatesOneRow) {
     }
     showTrack(lines);
     QStringList heard;
-    QAbstractItemModel* model = window->attributeRows;
+    QAbstractItemModel* model = ui.attributeRows;
     QObject::connect(model, &QAbstractItemModel::dataChanged, model,
                      [&heard](const QModelIndex& from, const QModelIndex& to) {
                          heard << QStringLiteral("changed %1,%2-%3,%4")
@@ -182,7 +182,7 @@ TEST_F(AttributeFollowTest, SliderMoveUpdatesOneRow) {
                      [&heard] { heard << QStringLiteral("inserted"); });
 
     window->selFrame(1);
-    QSlider* world = window->editSld[2];
+    QSlider* world = ui.editSld[2];
     world->setFocus();
     QTest::keyClick(world, Qt::Key_Right);
 

@@ -54,7 +54,7 @@ class MouseRules : public AttributeMouseTest, public ::testing::WithParamInterfa
 
 TEST_P(MouseRules, MenuAndDoubleClickFollowTheLastPress) {
     const MouseCase& c = GetParam();
-    EXPECT_EQ(window->lastButton, 0);
+    EXPECT_EQ(ui.listMouse->lastButton(), 0);
     showTrack(c.lines);
     const auto entriesBefore = state.infEntries;
 
@@ -64,9 +64,9 @@ TEST_P(MouseRules, MenuAndDoubleClickFollowTheLastPress) {
         perform(c.steps[i]);
     }
 
-    EXPECT_EQ(openMenu() == window->ctxListView, c.menuOpens);
+    EXPECT_EQ(openMenu() == ui.ctxListView, c.menuOpens);
     EXPECT_EQ(openMenu() != nullptr, c.menuOpens);
-    EXPECT_EQ(window->lastButton, c.lastButton);
+    EXPECT_EQ(ui.listMouse->lastButton(), c.lastButton);
     EXPECT_EQ(selectedRow(), c.selectedRow);
     QStringList prompts;
     for (const auto& prompt : dialogs.prompts) {
@@ -154,7 +154,7 @@ TEST_F(AttributeMouseTest, MenuOpensAtTheMouseWithItsEntriesInOrder) {
     const QPoint at = rowPoint(1);
     click(Qt::RightButton, at);
     QMenu* menu = waitForMenu();
-    ASSERT_EQ(menu, window->ctxListView);
+    ASSERT_EQ(menu, ui.ctxListView);
     EXPECT_EQ(menu->objectName(), QStringLiteral("ctxListView"));
     EXPECT_EQ(menu->pos(), viewport()->mapToGlobal(at));
     EXPECT_EQ(menu->font(), window->font());

@@ -82,11 +82,11 @@ TEST_F(AttributeListPageTest, RefillResetsTheViewOnceWithoutRowByRowSignals) {
     for (int i = 0; i < 100000; ++i) {
         lines += "LABEL" + QByteArray::number(i) + " " + QByteArray::number(i) + "\r\n";
     }
-    ModelLog log(*window->attributeRows);
+    ModelLog log(*ui.attributeRows);
     pickTrackWith(lines);
     EXPECT_EQ(log.lines, QStringList({"reset"}));
-    ASSERT_EQ(window->listviewAttr->model()->rowCount(), 100000);
-    EXPECT_EQ(shown(*window->attributeRows, 99999, 1), QStringLiteral("99999"));
+    ASSERT_EQ(ui.listviewAttr->model()->rowCount(), 100000);
+    EXPECT_EQ(shown(*ui.attributeRows, 99999, 1), QStringLiteral("99999"));
 
     // A single edit on the big list touches one cell or adds one row, nothing more.
     log.lines.clear();
@@ -94,13 +94,13 @@ TEST_F(AttributeListPageTest, RefillResetsTheViewOnceWithoutRowByRowSignals) {
     state.setValue("extra", "1");
     EXPECT_EQ(log.lines, QStringList({"changed 99999,1-99999,1", "inserted 100000-100000",
                                       "changed 100000,1-100000,1"}));
-    EXPECT_EQ(shown(*window->attributeRows, 100000, 0), QStringLiteral("EXTRA"));
+    EXPECT_EQ(shown(*ui.attributeRows, 100000, 0), QStringLiteral("EXTRA"));
 }
 
 TEST_F(AttributeListPageTest, RowsFollowTheTableWithRepeatedAndCaseDifferingLabels) {
     pickTrackWith("NAME 'a'\r\nname 'b'\r\nNAME 'c'\r\nFOG 1\r\n");
     const auto rowsEqualTable = [this] {
-        const auto& rows = window->attributeRows->rows();
+        const auto& rows = ui.attributeRows->rows();
         if (rows.size() != state.infEntries.size()) {
             return false;
         }
@@ -133,13 +133,13 @@ TEST_F(AttributeListPageTest, RowsFollowTheTableWithRepeatedAndCaseDifferingLabe
 TEST_F(AttributeListPageTest, TheViewShowsTheRowsInTheirOrder) {
     pickTrackWith("ZETA 1\r\nALPHA 2\r\n");
     window->selFrame(3);
-    const QAbstractItemModel* shownModel = window->listviewAttr->model();
+    const QAbstractItemModel* shownModel = ui.listviewAttr->model();
     ASSERT_EQ(shownModel->rowCount(), 2);
     EXPECT_EQ(shownModel->index(0, 0).data().toString(), QStringLiteral("ZETA"));
     EXPECT_EQ(shownModel->index(1, 0).data().toString(), QStringLiteral("ALPHA"));
     EXPECT_EQ(shownModel->index(1, 1).data().toString(), QStringLiteral("2"));
-    EXPECT_TRUE(window->listviewAttr->visualRect(shownModel->index(1, 0)).top() >
-                window->listviewAttr->visualRect(shownModel->index(0, 0)).top());
+    EXPECT_TRUE(ui.listviewAttr->visualRect(shownModel->index(1, 0)).top() >
+                ui.listviewAttr->visualRect(shownModel->index(0, 0)).top());
 }
 
 } // namespace

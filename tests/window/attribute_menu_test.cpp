@@ -309,9 +309,9 @@ TEST_F(AttributeMenuTest, EntriesThatNeedARowDoNothingWithoutOne) {
     ASSERT_EQ(selectedRow(), -1);
     dialogs.promptAnswers = {QStringLiteral("25"), QStringLiteral("title")};
 
-    window->ctxListView->editValueClick();
-    window->ctxListView->editNameClick();
-    window->ctxListView->delLabelClick();
+    ui.ctxListView->editValueClick();
+    ui.ctxListView->editNameClick();
+    ui.ctxListView->delLabelClick();
 
     EXPECT_TRUE(dialogs.prompts.empty());
     EXPECT_EQ(state.infEntries, std::vector<infEntry>({name, farclip, fog}));
@@ -319,14 +319,14 @@ TEST_F(AttributeMenuTest, EntriesThatNeedARowDoNothingWithoutOne) {
 
     // New Label names its own row, so it needs none.
     dialogs.promptAnswers = {QStringLiteral("sky")};
-    window->ctxListView->newLabelClick();
+    ui.ctxListView->newLabelClick();
     EXPECT_EQ(state.infEntries, std::vector<infEntry>({name, farclip, fog, {"SKY", "", ""}}));
     EXPECT_TRUE(rowsEqualTable());
 }
 
 TEST_F(AttributeMenuTest, OtherPagesFollowListEditsOnlyWhenFilledAgain) {
     showTrack("WORLDRGBPER 40\r\nNAME 'Toy'\r\n");
-    QSlider* world = window->editSld[2];
+    QSlider* world = ui.editSld[2];
     ASSERT_EQ(world->value(), 40);
 
     dialogs.promptAnswers = {QStringLiteral("70")};
@@ -334,7 +334,7 @@ TEST_F(AttributeMenuTest, OtherPagesFollowListEditsOnlyWhenFilledAgain) {
     EXPECT_EQ(value("worldrgbper"), "70");
     EXPECT_EQ(world->value(), 40);
 
-    window->cmdUpdate->click();
+    ui.cmdUpdate->click();
     EXPECT_EQ(world->value(), 70);
     EXPECT_TRUE(rowsEqualTable());
     // The refill drops the selection with the old rows.
@@ -348,7 +348,7 @@ TEST_F(AttributeMenuTest, AfterADeleteTheEntriesActOnTheRowShownSelected) {
     ASSERT_TRUE(choose(1, "delLabel"));
     ASSERT_EQ(selectedRow(), 1);
     dialogs.promptAnswers = {QStringLiteral("25")};
-    window->ctxListView->editValueClick();
+    ui.ctxListView->editValueClick();
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(dialogs.prompts[0].text, QStringLiteral("New value for FOG?"));
     EXPECT_EQ(state.infEntries, std::vector<infEntry>({name, {"FOG", "25", ""}}));

@@ -29,16 +29,16 @@ void AttributePageTest::showTrack(const QByteArray& lines) {
 }
 
 QPoint AttributePageTest::rowPoint(int row) const {
-    const QModelIndex index = window->attributeRows->index(row, AttributeListModel::LabelColumn);
-    window->listviewAttr->scrollTo(index);
-    return window->listviewAttr->visualRect(index).center();
+    const QModelIndex index = ui.attributeRows->index(row, AttributeListModel::LabelColumn);
+    ui.listviewAttr->scrollTo(index);
+    return ui.listviewAttr->visualRect(index).center();
 }
 
 namespace {
 
 constexpr int gapBelowRows = 10;
 
-int lastRowBottom(const frmMain& window) {
+int lastRowBottom(const WindowControls& window) {
     const int rows = window.attributeRows->rowCount();
     if (rows == 0) {
         return 0;
@@ -51,13 +51,13 @@ int lastRowBottom(const frmMain& window) {
 } // namespace
 
 bool AttributePageTest::roomBelowRows() const {
-    return lastRowBottom(*window) + gapBelowRows < viewport()->height();
+    return lastRowBottom(ui) + gapBelowRows < viewport()->height();
 }
 
 QPoint AttributePageTest::belowRows() const {
-    const QPoint below(20, lastRowBottom(*window) + gapBelowRows);
+    const QPoint below(20, lastRowBottom(ui) + gapBelowRows);
     EXPECT_LT(below.y(), viewport()->height()) << "the rows fill the whole list";
-    EXPECT_FALSE(window->listviewAttr->indexAt(below).isValid());
+    EXPECT_FALSE(ui.listviewAttr->indexAt(below).isValid());
     return below;
 }
 
@@ -101,12 +101,12 @@ void AttributePageTest::closeMenu() {
 }
 
 int AttributePageTest::selectedRow() const {
-    const QModelIndexList selected = window->listviewAttr->selectionModel()->selectedRows();
+    const QModelIndexList selected = ui.listviewAttr->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 ::testing::AssertionResult AttributePageTest::rowsEqualTable() const {
-    const auto& rows = window->attributeRows->rows();
+    const auto& rows = ui.attributeRows->rows();
     const auto& entries = state.infEntries;
     if (rows.size() != entries.size()) {
         return ::testing::AssertionFailure()

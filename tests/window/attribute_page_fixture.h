@@ -17,8 +17,8 @@ class AttributePageTest : public WindowTest {
     // Reads a track holding these lines and shows the Attributes page.
     void showTrack(const QByteArray& lines);
 
-    QWidget* viewport() const { return window->listviewAttr->viewport(); }
-    int rowCount() const { return window->attributeRows->rowCount(); }
+    QWidget* viewport() const { return ui.listviewAttr->viewport(); }
+    int rowCount() const { return ui.attributeRows->rowCount(); }
     // The middle of a row's Label cell, scrolled into view; viewport coordinates.
     QPoint rowPoint(int row) const;
     // Whether the rows leave part of the list empty below them.

@@ -49,39 +49,39 @@ TEST_F(BindingsTest, NameValueShowsAsNameAndAuthor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         pickTrackWith(c.line + "\r\n");
-        EXPECT_EQ(window->txtName->text(), c.name);
-        EXPECT_EQ(window->txtAuthor->text(), c.author);
+        EXPECT_EQ(ui.txtName->text(), c.name);
+        EXPECT_EQ(ui.txtAuthor->text(), c.author);
         EXPECT_EQ(state.infEntries, entriesOf(c.line));
     }
 }
 
 TEST_F(BindingsTest, TypingRebuildsTheWholeNameValue) {
     pickTrackWith("FARCLIP 100\r\n");
-    typeAtEnd(window->txtName, QStringLiteral("T"));
+    typeAtEnd(ui.txtName, QStringLiteral("T"));
     // The first keystroke appends NAME at the end of the table and of the list.
     ASSERT_EQ(state.infEntries.size(), 2u);
     EXPECT_EQ(state.infEntries[1], (infEntry{"NAME", "'T'", ""}));
-    EXPECT_EQ(window->attributeRows->rows().back(), (AttributeRow{"NAME", "NAME", "'T'"}));
+    EXPECT_EQ(ui.attributeRows->rows().back(), (AttributeRow{"NAME", "NAME", "'T'"}));
 
-    typeAtEnd(window->txtName, QStringLiteral("oy World"));
-    typeAtEnd(window->txtAuthor, QStringLiteral("   "));
+    typeAtEnd(ui.txtName, QStringLiteral("oy World"));
+    typeAtEnd(ui.txtAuthor, QStringLiteral("   "));
     EXPECT_EQ(value("name"), "'Toy World'");
-    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("   "));
+    EXPECT_EQ(ui.txtAuthor->text(), QStringLiteral("   "));
 
-    window->txtName->selectAll();
-    QTest::keyClick(window->txtName, Qt::Key_Backspace);
-    typeAtEnd(window->txtAuthor, QStringLiteral("Bob"));
+    ui.txtName->selectAll();
+    QTest::keyClick(ui.txtName, Qt::Key_Backspace);
+    typeAtEnd(ui.txtAuthor, QStringLiteral("Bob"));
     EXPECT_EQ(value("name"), "' by Bob'");
 
     window->fillFields();
-    EXPECT_EQ(window->txtName->text(), QString());
-    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(ui.txtName->text(), QString());
+    EXPECT_EQ(ui.txtAuthor->text(), QStringLiteral("Bob"));
 }
 
 TEST_F(BindingsTest, SlidersShowWholeNumbersInRangeAndLeaveTheTableAlone) {
     struct Case {
         QByteArray lines;
-        std::array<int, frmMain::sliderCount> shown;
+        std::array<int, sliderControls.size()> shown;
     };
     const Case cases[] = {
         {"FARCLIP 20001\r\nFOGSTART 6.5e3\r\nWORLDRGBPER 12.5\r\nMODELRGBPER 99.5\r\n"
@@ -95,8 +95,8 @@ TEST_F(BindingsTest, SlidersShowWholeNumbersInRangeAndLeaveTheTableAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.toStdString());
         pickTrackWith(c.lines);
-        for (std::size_t i = 0; i < frmMain::sliderCount; ++i) {
-            EXPECT_EQ(window->editSld[i]->value(), c.shown[i]) << "slider " << i;
+        for (std::size_t i = 0; i < sliderControls.size(); ++i) {
+            EXPECT_EQ(ui.editSld[i]->value(), c.shown[i]) << "slider " << i;
         }
         EXPECT_EQ(state.infEntries, entriesOf(c.lines));
     }
@@ -105,7 +105,7 @@ TEST_F(BindingsTest, SlidersShowWholeNumbersInRangeAndLeaveTheTableAlone) {
 TEST_F(BindingsTest, MovingASliderStoresItsWholeValue) {
     pickTrackWith("FARCLIP 20001\r\nWORLDRGBPER 40\r\n");
     window->selFrame(2);
-    QSlider* distance = window->editSld[0];
+    QSlider* distance = ui.editSld[0];
     distance->setFocus();
     QTest::keyClick(distance, Qt::Key_Right);
     EXPECT_EQ(value("farclip"), "1");
@@ -113,12 +113,12 @@ TEST_F(BindingsTest, MovingASliderStoresItsWholeValue) {
     EXPECT_EQ(value("farclip"), "6");
 
     window->selFrame(1);
-    QSlider* world = window->editSld[2];
+    QSlider* world = ui.editSld[2];
     world->setFocus();
     QTest::keyClick(world, Qt::Key_End);
     EXPECT_EQ(value("worldrgbper"), "100");
     // New labels are stored upper-case at the end.
-    QSlider* model = window->editSld[3];
+    QSlider* model = ui.editSld[3];
     model->setFocus();
     QTest::keyClick(model, Qt::Key_PageUp);
     EXPECT_EQ(state.infEntries.back(), (infEntry{"MODELRGBPER", "5", ""}));
@@ -126,8 +126,8 @@ TEST_F(BindingsTest, MovingASliderStoresItsWholeValue) {
 
 TEST_F(BindingsTest, NumberBoxStoresOnlyNumericText) {
     pickTrackWith("VERTFOGSTART 12\r\nVERTFOGEND abc\r\n");
-    QLineEdit* start = window->editNumeric[0];
-    QLineEdit* end = window->editNumeric[1];
+    QLineEdit* start = ui.editNumeric[0];
+    QLineEdit* end = ui.editNumeric[1];
     EXPECT_EQ(start->text(), QStringLiteral("12"));
     EXPECT_EQ(end->text(), QString());
 
@@ -160,8 +160,8 @@ TEST_F(BindingsTest, FogColourShowsInTheSwatchWhateverItsForm) {
         SCOPED_TRACE(line.toStdString());
         pickTrackWith("FOGCOLOR 9 9 9\r\n");
         pickTrackWith(line + "\r\n");
-        EXPECT_EQ(window->picFogColor->colour(), colour);
-        EXPECT_EQ(window->picFogColor->palette().color(QPalette::Window), colour);
+        EXPECT_EQ(ui.picFogColor->colour(), colour);
+        EXPECT_EQ(ui.picFogColor->palette().color(QPalette::Window), colour);
         EXPECT_FALSE(state.loading);
     }
 }
@@ -170,20 +170,20 @@ TEST_F(BindingsTest, ColourDialogStoresThreeComponentsAndCancelChangesNothing) {
     pickTrackWith("FOGCOLOR 1 2 3\r\n");
     window->selFrame(2);
     dialogs.colourAnswers.push_back(std::nullopt);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
     EXPECT_EQ(dialogs.colourDialogs, 1);
     EXPECT_EQ(value("fogcolor"), "1 2 3");
-    EXPECT_EQ(window->picFogColor->colour(), QColor(1, 2, 3));
+    EXPECT_EQ(ui.picFogColor->colour(), QColor(1, 2, 3));
 
     dialogs.colourAnswers.push_back(QColor(10, 20, 30));
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
     EXPECT_EQ(value("fogcolor"), "10 20 30");
-    EXPECT_EQ(window->picFogColor->colour(), QColor(10, 20, 30));
-    EXPECT_EQ(window->attributeRows->rows()[0].value, "10 20 30");
+    EXPECT_EQ(ui.picFogColor->colour(), QColor(10, 20, 30));
+    EXPECT_EQ(ui.attributeRows->rows()[0].value, "10 20 30");
 
     state.setValue("fogcolor", "0 0 200");
-    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(window->picFogColor->colour(), QColor(0, 0, 200));
+    QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(ui.picFogColor->colour(), QColor(0, 0, 200));
 }
 
 TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
@@ -193,59 +193,59 @@ TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
     pickTrackWith(lines);
     const auto expected = entriesOf(lines);
     EXPECT_EQ(state.infEntries, expected);
-    const auto& rows = window->attributeRows->rows();
+    const auto& rows = ui.attributeRows->rows();
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i], (AttributeRow{expected[i].label, expected[i].label, expected[i].value}));
     }
-    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
     EXPECT_EQ(state.infEntries, expected);
 }
 
 TEST_F(BindingsTest, EditOfALowerCaseLabelAppendsAnUpperCaseEntry) {
     pickTrackWith("farclip 500\r\nNAME 'x'\r\n");
-    EXPECT_EQ(window->editSld[0]->value(), 500);
+    EXPECT_EQ(ui.editSld[0]->value(), 500);
     window->selFrame(2);
-    window->editSld[0]->setFocus();
-    QTest::keyClick(window->editSld[0], Qt::Key_Right);
+    ui.editSld[0]->setFocus();
+    QTest::keyClick(ui.editSld[0], Qt::Key_Right);
 
     ASSERT_EQ(state.infEntries.size(), 3u);
     EXPECT_EQ(state.infEntries[0], (infEntry{"farclip", "500", ""}));
     EXPECT_EQ(state.infEntries[2], (infEntry{"FARCLIP", "501", ""}));
-    EXPECT_EQ(window->attributeRows->rows()[0].value, "500");
-    EXPECT_EQ(window->attributeRows->rows()[2], (AttributeRow{"FARCLIP", "FARCLIP", "501"}));
+    EXPECT_EQ(ui.attributeRows->rows()[0].value, "500");
+    EXPECT_EQ(ui.attributeRows->rows()[2], (AttributeRow{"FARCLIP", "FARCLIP", "501"}));
 
-    QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(window->editSld[0]->value(), 500);
+    QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(ui.editSld[0]->value(), 500);
 }
 
 TEST_F(BindingsTest, CodePageBytesRoundTripAndOtherCharactersAreRefused) {
     pickTrackWith("NAME 'Caf\xe9 \x80uro\x81 by J\xfcrgen'\r\n");
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081"));
-    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("J\u00fcrgen"));
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081"));
+    EXPECT_EQ(ui.txtAuthor->text(), QStringLiteral("J\u00fcrgen"));
 
-    typeAtEnd(window->txtAuthor, QStringLiteral("!"));
+    typeAtEnd(ui.txtAuthor, QStringLiteral("!"));
     EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81 by J\xfcrgen!'");
 
-    typeCharactersAtEnd(window->txtName, QStringLiteral("\u03a9\u00c5\u4e2d"));
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
+    typeCharactersAtEnd(ui.txtName, QStringLiteral("\u03a9\u00c5\u4e2d"));
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
     EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81\xc5 by J\xfcrgen!'");
 
-    typeCharactersAtEnd(window->txtAuthor, QStringLiteral("\u2603"));
-    EXPECT_EQ(window->txtAuthor->text(), QStringLiteral("J\u00fcrgen!"));
+    typeCharactersAtEnd(ui.txtAuthor, QStringLiteral("\u2603"));
+    EXPECT_EQ(ui.txtAuthor->text(), QStringLiteral("J\u00fcrgen!"));
 
     // A semicolon would start a comment in the saved file and cut the name short.
-    typeCharactersAtEnd(window->txtName, QStringLiteral(";"));
-    EXPECT_EQ(window->txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
+    typeCharactersAtEnd(ui.txtName, QStringLiteral(";"));
+    EXPECT_EQ(ui.txtName->text(), QStringLiteral("Caf\u00e9 \u20acuro\u0081\u00c5"));
     EXPECT_EQ(value("name"), "'Caf\xe9 \x80uro\x81\xc5 by J\xfcrgen!'");
 }
 
 TEST_F(BindingsTest, FolderBoxShowsTheSelectedFoldersNameAndStoresNothing) {
     const QString folder = makeTrack(QStringLiteral("Kurve-\u00df"), "NAME 'x'\r\n");
     pick(folder);
-    EXPECT_EQ(window->txtFolder->text(), QStringLiteral("Kurve-\u00df"));
+    EXPECT_EQ(ui.txtFolder->text(), QStringLiteral("Kurve-\u00df"));
     const auto entries = state.infEntries;
-    typeAtEnd(window->txtFolder, QStringLiteral("2"));
+    typeAtEnd(ui.txtFolder, QStringLiteral("2"));
     EXPECT_EQ(state.infEntries, entries);
 }
 

@@ -65,7 +65,7 @@ TEST_F(HighDpiTest, EveryCaptionFitsItsControl) {
     pickTrackWith("NAME\t'Harbour Lights by Mira Olsen'\r\n");
 
     QSet<const QWidget*> checked;
-    for (int page = 0; page < frmMain::pageCount; ++page) {
+    for (int page = NamePage; page <= AttributesPage; ++page) {
         SCOPED_TRACE(page);
         window->selFrame(page);
         QApplication::processEvents();

@@ -91,7 +91,7 @@ TEST_F(LayoutTest, EachPageHoldsItsOwnControls) {
     };
     for (const auto& [name, page] : owners) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(window->frames[static_cast<std::size_t>(page)]->isAncestorOf(widget(name)));
+        EXPECT_TRUE(ui.frames[static_cast<std::size_t>(page)]->isAncestorOf(widget(name)));
     }
 }
 
@@ -149,14 +149,15 @@ TEST_F(LayoutTest, CaptionsAndHelpTextsReadAsWritten) {
 }
 
 TEST_F(LayoutTest, OptionStripIsOneExclusiveGroupWithNamePressed) {
-    EXPECT_TRUE(window->optFramesGroup->exclusive());
-    for (int i = 0; i < frmMain::pageCount; ++i) {
-        EXPECT_EQ(window->optFramesGroup->button(i),
-                  window->optFrames[static_cast<std::size_t>(i)]);
-        EXPECT_TRUE(window->optFrames[static_cast<std::size_t>(i)]->isCheckable());
+    const QButtonGroup* group = ui.optFrames[0]->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->exclusive());
+    for (std::size_t i = 0; i < pageCount; ++i) {
+        EXPECT_EQ(group->button(static_cast<int>(i)), ui.optFrames[i]);
+        EXPECT_TRUE(ui.optFrames[i]->isCheckable());
     }
-    EXPECT_EQ(window->optFramesGroup->checkedId(), 0);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[0]);
+    EXPECT_EQ(group->checkedId(), 0);
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[0]);
 }
 
 TEST_F(LayoutTest, SlidersHaveTheirRangesTicksAndSteps) {
@@ -165,9 +166,9 @@ TEST_F(LayoutTest, SlidersHaveTheirRangesTicksAndSteps) {
         int tick;
     };
     const Settings expected[] = {{20000, 2000}, {20000, 2000}, {100, 10}, {100, 10}, {100, 10}};
-    for (std::size_t i = 0; i < frmMain::sliderCount; ++i) {
+    for (std::size_t i = 0; i < sliderControls.size(); ++i) {
         SCOPED_TRACE(i);
-        const QSlider* slider = window->editSld[i];
+        const QSlider* slider = ui.editSld[i];
         EXPECT_EQ(slider->orientation(), Qt::Horizontal);
         EXPECT_EQ(slider->minimum(), 0);
         EXPECT_EQ(slider->maximum(), expected[i].maximum);
@@ -177,7 +178,7 @@ TEST_F(LayoutTest, SlidersHaveTheirRangesTicksAndSteps) {
         EXPECT_EQ(slider->pageStep(), 5);
         EXPECT_EQ(slider->value(), 0);
     }
-    EXPECT_EQ(window->picFogColor->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(ui.picFogColor->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 TEST_F(LayoutTest, BracketMarksAreGreenTwoPixelLinesUnderTheSliders) {
@@ -200,7 +201,7 @@ TEST_F(LayoutTest, BracketMarksAreGreenTwoPixelLinesUnderTheSliders) {
         for (int line = bracket.firstLine; line < bracket.firstLine + 3; ++line) {
             const QWidget* mark = widget(QStringLiteral("Line%1").arg(line).toLatin1().constData());
             ASSERT_NE(mark, nullptr);
-            EXPECT_EQ(mark->parentWidget(), window->frames[static_cast<std::size_t>(bracket.page)]);
+            EXPECT_EQ(mark->parentWidget(), ui.frames[static_cast<std::size_t>(bracket.page)]);
             EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(0, 255, 0));
             EXPECT_EQ(std::min(mark->width(), mark->height()), 2);
             covered |= mark->geometry();
@@ -212,7 +213,7 @@ TEST_F(LayoutTest, BracketMarksAreGreenTwoPixelLinesUnderTheSliders) {
 }
 
 TEST_F(LayoutTest, AttributeListIsAnUnsortedTwoColumnList) {
-    QTreeView* list = window->listviewAttr;
+    QTreeView* list = ui.listviewAttr;
     EXPECT_FALSE(list->rootIsDecorated());
     EXPECT_TRUE(list->uniformRowHeights());
     EXPECT_FALSE(list->isSortingEnabled());

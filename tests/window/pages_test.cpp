@@ -19,54 +19,54 @@ void click(QWidget* control) {
 
 TEST_F(PagesTest, OptionButtonBringsItsPageToTheFront) {
     pickTrackWith("NAME 'Toy'\r\n");
-    click(window->optFrames[2]);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[2]);
-    EXPECT_TRUE(window->optFrames[2]->isChecked());
-    EXPECT_FALSE(window->optFrames[0]->isChecked());
+    click(ui.optFrames[2]);
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[2]);
+    EXPECT_TRUE(ui.optFrames[2]->isChecked());
+    EXPECT_FALSE(ui.optFrames[0]->isChecked());
 
-    click(window->optFrames[2]);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[2]);
-    EXPECT_TRUE(window->optFrames[2]->isChecked());
+    click(ui.optFrames[2]);
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[2]);
+    EXPECT_TRUE(ui.optFrames[2]->isChecked());
 
-    click(window->optFrames[3]);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[3]);
-    EXPECT_EQ(window->optFramesGroup->checkedId(), 3);
+    click(ui.optFrames[3]);
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[3]);
+    EXPECT_EQ(ui.optFrames[3]->group()->checkedId(), 3);
 }
 
 TEST_F(PagesTest, AFolderWithoutDescriptionFileDisablesEditingButKeepsThePage) {
     const QString track = makeTrack(QStringLiteral("Toy"), "NAME 'Toy'\r\n");
     pick(track);
-    click(window->optFrames[2]);
+    click(ui.optFrames[2]);
 
     pick(makeFolder(QStringLiteral("Empty")));
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[2]);
-    EXPECT_TRUE(window->optFrames[2]->isChecked());
-    for (std::size_t i = 0; i < frmMain::pageCount; ++i) {
-        EXPECT_FALSE(window->frames[i]->isEnabled()) << i;
-        EXPECT_FALSE(window->optFrames[i]->isEnabled()) << i;
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[2]);
+    EXPECT_TRUE(ui.optFrames[2]->isChecked());
+    for (std::size_t i = 0; i < pageCount; ++i) {
+        EXPECT_FALSE(ui.frames[i]->isEnabled()) << i;
+        EXPECT_FALSE(ui.optFrames[i]->isEnabled()) << i;
     }
-    EXPECT_FALSE(window->cmdSave->isEnabled());
-    EXPECT_FALSE(window->cmdUpdate->isEnabled());
-    EXPECT_TRUE(window->fbMain->isEnabled());
-    EXPECT_TRUE(window->cmdAbout->isEnabled());
-    EXPECT_TRUE(window->cmdExit->isEnabled());
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
+    EXPECT_FALSE(ui.cmdUpdate->isEnabled());
+    EXPECT_TRUE(ui.fbMain->isEnabled());
+    EXPECT_TRUE(ui.cmdAbout->isEnabled());
+    EXPECT_TRUE(ui.cmdExit->isEnabled());
 
     // Nothing on the pages or the strip takes input now.
-    click(window->optFrames[0]);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[2]);
-    QTest::keyClicks(window->editNumeric[0], QStringLiteral("12"));
-    EXPECT_TRUE(window->editNumeric[0]->text().isEmpty());
+    click(ui.optFrames[0]);
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[2]);
+    QTest::keyClicks(ui.editNumeric[0], QStringLiteral("12"));
+    EXPECT_TRUE(ui.editNumeric[0]->text().isEmpty());
     EXPECT_FALSE(state.labelExists("vertfogstart"));
 
     pick(track);
-    EXPECT_EQ(window->pages->currentWidget(), window->frames[2]);
-    for (std::size_t i = 0; i < frmMain::pageCount; ++i) {
-        EXPECT_TRUE(window->frames[i]->isEnabled()) << i;
-        EXPECT_TRUE(window->optFrames[i]->isEnabled()) << i;
+    EXPECT_EQ(ui.pages->currentWidget(), ui.frames[2]);
+    for (std::size_t i = 0; i < pageCount; ++i) {
+        EXPECT_TRUE(ui.frames[i]->isEnabled()) << i;
+        EXPECT_TRUE(ui.optFrames[i]->isEnabled()) << i;
     }
-    EXPECT_TRUE(window->cmdSave->isEnabled());
-    EXPECT_TRUE(window->cmdUpdate->isEnabled());
-    QTest::keyClicks(window->editNumeric[0], QStringLiteral("12"));
+    EXPECT_TRUE(ui.cmdSave->isEnabled());
+    EXPECT_TRUE(ui.cmdUpdate->isEnabled());
+    QTest::keyClicks(ui.editNumeric[0], QStringLiteral("12"));
     EXPECT_EQ(value("vertfogstart"), "12");
 }
 
@@ -75,19 +75,19 @@ TEST_F(PagesTest, AFolderWithoutDescriptionFileEmptiesThePagesButKeepsTheTable) 
     const auto entries = state.infEntries;
 
     pick(makeFolder(QStringLiteral("Empty")));
-    EXPECT_TRUE(window->txtName->text().isEmpty());
-    EXPECT_TRUE(window->txtAuthor->text().isEmpty());
-    EXPECT_TRUE(window->txtFolder->text().isEmpty());
-    EXPECT_TRUE(window->editNumeric[1]->text().isEmpty());
-    EXPECT_EQ(window->editSld[0]->value(), 0);
-    EXPECT_EQ(window->picFogColor->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(window->listviewAttr->model()->rowCount(), 0);
+    EXPECT_TRUE(ui.txtName->text().isEmpty());
+    EXPECT_TRUE(ui.txtAuthor->text().isEmpty());
+    EXPECT_TRUE(ui.txtFolder->text().isEmpty());
+    EXPECT_TRUE(ui.editNumeric[1]->text().isEmpty());
+    EXPECT_EQ(ui.editSld[0]->value(), 0);
+    EXPECT_EQ(ui.picFogColor->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(ui.listviewAttr->model()->rowCount(), 0);
     EXPECT_EQ(state.infEntries, entries);
     EXPECT_FALSE(state.loading);
 }
 
 TEST_F(PagesTest, AboutShowsTheFiveLineInformationBox) {
-    click(window->cmdAbout);
+    click(ui.cmdAbout);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
     const QStringList lines = dialogs.messages[0].text.split(QStringLiteral("\r\n"));
@@ -111,20 +111,20 @@ TEST_F(PagesTest, AReadFailureNamesTheFileAndLeavesNothingToSave) {
         << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Input/output error")));
 
-    EXPECT_TRUE(window->txtName->text().isEmpty());
-    EXPECT_EQ(window->editSld[2]->value(), 0);
-    EXPECT_EQ(window->listviewAttr->model()->rowCount(), 0);
+    EXPECT_TRUE(ui.txtName->text().isEmpty());
+    EXPECT_EQ(ui.editSld[2]->value(), 0);
+    EXPECT_EQ(ui.listviewAttr->model()->rowCount(), 0);
     EXPECT_TRUE(state.infEntries.empty());
     EXPECT_FALSE(state.loading);
-    EXPECT_FALSE(window->cmdSave->isEnabled());
-    EXPECT_FALSE(window->frames[0]->isEnabled());
-    EXPECT_TRUE(window->fbMain->isEnabled());
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
+    EXPECT_FALSE(ui.frames[0]->isEnabled());
+    EXPECT_TRUE(ui.fbMain->isEnabled());
 }
 
 TEST_F(PagesTest, ExitClosesTheWindowAndRemembersTheBrowsersFolder) {
-    click(window->cmdExit);
+    click(ui.cmdExit);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(settings.values.value(QStringLiteral("Current/Folder")), window->fbMain->Path());
+    EXPECT_EQ(settings.values.value(QStringLiteral("Current/Folder")), ui.fbMain->Path());
     EXPECT_EQ(settings.writes, 1);
 }
 

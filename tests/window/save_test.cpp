@@ -68,13 +68,13 @@ class SaveTest : public WindowTest {
         writeFile(trackFolder + QStringLiteral("/Harbour.cam"), "camera");
         writeFile(trackFolder + QStringLiteral("/Harboura.bmp"), "page a");
         writeFile(trackFolder + QStringLiteral("/readme.txt"), "notes");
-        window->fbMain->setPath(root.path());
+        ui.fbMain->setPath(root.path());
         pick(trackFolder);
-        ASSERT_TRUE(window->cmdSave->isEnabled());
+        ASSERT_TRUE(ui.cmdSave->isEnabled());
     }
 
     void typeFolderName(const QString& name) {
-        QLineEdit* box = window->txtFolder;
+        QLineEdit* box = ui.txtFolder;
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -92,7 +92,7 @@ class SaveTest : public WindowTest {
     }
 
     bool listEqualsTable() const {
-        const auto& rows = window->attributeRows->rows();
+        const auto& rows = ui.attributeRows->rows();
         if (rows.size() != state.infEntries.size()) {
             return false;
         }
@@ -111,7 +111,7 @@ class SaveTest : public WindowTest {
 TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
     const std::vector<infEntry> entriesBefore = state.infEntries;
     typeFolderName(QStringLiteral("Bayside"));
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
     const QString renamed = root.filePath(QStringLiteral("Bayside"));
     EXPECT_FALSE(QFileInfo::exists(trackFolder));
@@ -122,9 +122,9 @@ TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
                                {"Bayside/readme.txt", "notes"}};
     EXPECT_EQ(snapshot(root.path()), expected);
 
-    EXPECT_EQ(window->fbMain->Path().toStdString(), (renamed).toStdString());
-    EXPECT_EQ(window->fbMain->selectedItem.toStdString(), (renamed).toStdString());
-    EXPECT_EQ(window->txtFolder->text().toStdString(), (QStringLiteral("Bayside")).toStdString());
+    EXPECT_EQ(ui.fbMain->Path().toStdString(), (renamed).toStdString());
+    EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (renamed).toStdString());
+    EXPECT_EQ(ui.txtFolder->text().toStdString(), (QStringLiteral("Bayside")).toStdString());
 
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
@@ -138,7 +138,7 @@ TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
     EXPECT_TRUE(listEqualsTable());
 
     // A second save with the box unchanged writes the renamed file and renames nothing.
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
     EXPECT_EQ(snapshot(root.path()), expected);
     ASSERT_EQ(dialogs.messages.size(), 2U);
     EXPECT_EQ(dialogs.messages[1].text.toStdString(),
@@ -147,7 +147,7 @@ TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
 
 TEST_F(SaveTest, ANameDifferingOnlyInLetterCaseRenamesTheTrack) {
     typeFolderName(QStringLiteral("HARBOUR"));
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
     const QString renamed = root.filePath(QStringLiteral("HARBOUR"));
     const Snapshot expected = {{"HARBOUR", "<folder>"},
@@ -156,15 +156,15 @@ TEST_F(SaveTest, ANameDifferingOnlyInLetterCaseRenamesTheTrack) {
                                {"HARBOUR/HARBOURa.bmp", "page a"},
                                {"HARBOUR/readme.txt", "notes"}};
     EXPECT_EQ(snapshot(root.path()), expected);
-    EXPECT_EQ(window->fbMain->Path().toStdString(), (renamed).toStdString());
-    EXPECT_EQ(window->fbMain->selectedItem.toStdString(), (renamed).toStdString());
+    EXPECT_EQ(ui.fbMain->Path().toStdString(), (renamed).toStdString());
+    EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (renamed).toStdString());
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
 }
 
 TEST_F(SaveTest, UnchangedNameSavesInPlaceAndMovesTheBrowserIntoTheTrack) {
-    ASSERT_EQ(window->fbMain->Path(), root.path());
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(ui.fbMain->Path(), root.path());
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
     EXPECT_EQ(bytesOf(trackFolder + QStringLiteral("/Harbour.inf")), harbourWritten());
     const Snapshot expected = {{"Harbour.cam", "camera"},
@@ -172,9 +172,9 @@ TEST_F(SaveTest, UnchangedNameSavesInPlaceAndMovesTheBrowserIntoTheTrack) {
                                {"Harboura.bmp", "page a"},
                                {"readme.txt", "notes"}};
     EXPECT_EQ(snapshot(trackFolder), expected);
-    EXPECT_EQ(window->fbMain->Path().toStdString(), (trackFolder).toStdString());
-    EXPECT_EQ(window->fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
-    EXPECT_EQ(window->txtFolder->text().toStdString(), (QStringLiteral("Harbour")).toStdString());
+    EXPECT_EQ(ui.fbMain->Path().toStdString(), (trackFolder).toStdString());
+    EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
+    EXPECT_EQ(ui.txtFolder->text().toStdString(), (QStringLiteral("Harbour")).toStdString());
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
     EXPECT_EQ(dialogs.messages[0].text.toStdString(),
@@ -196,16 +196,16 @@ TEST_F(SaveTest, RefusedNameKeepsTheTypedTextAndTouchesNothing) {
         SCOPED_TRACE(name.toStdString());
         dialogs.messages.clear();
         typeFolderName(name);
-        QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+        QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
         EXPECT_TRUE(dialogs.messages[0].text.startsWith(
             QStringLiteral("The track folder was not renamed and nothing was saved.\r")));
-        EXPECT_EQ(window->txtFolder->text().toStdString(), (name).toStdString());
+        EXPECT_EQ(ui.txtFolder->text().toStdString(), (name).toStdString());
         EXPECT_EQ(snapshot(root.path()), before);
-        EXPECT_EQ(window->fbMain->Path().toStdString(), (root.path()).toStdString());
-        EXPECT_EQ(window->fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
+        EXPECT_EQ(ui.fbMain->Path().toStdString(), (root.path()).toStdString());
+        EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
         EXPECT_EQ(state.infEntries, entriesBefore);
     }
 }
@@ -218,7 +218,7 @@ TEST_F(SaveTest, WriteFailureNamesTheFileAndStopsBeforeAnyRename) {
     const Snapshot before = snapshot(root.path());
 
     typeFolderName(QStringLiteral("Bayside"));
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
@@ -226,10 +226,10 @@ TEST_F(SaveTest, WriteFailureNamesTheFileAndStopsBeforeAnyRename) {
         dialogs.messages[0].text.startsWith(QStringLiteral("Could not save ") + infPath + '\r'))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(snapshot(root.path()), before);
-    EXPECT_EQ(window->fbMain->Path().toStdString(), (root.path()).toStdString());
-    EXPECT_EQ(window->fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
+    EXPECT_EQ(ui.fbMain->Path().toStdString(), (root.path()).toStdString());
+    EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
     // The pages were filled again before the write, so the box shows the folder's name.
-    EXPECT_EQ(window->txtFolder->text().toStdString(), (QStringLiteral("Harbour")).toStdString());
+    EXPECT_EQ(ui.txtFolder->text().toStdString(), (QStringLiteral("Harbour")).toStdString());
 }
 
 TEST_F(SaveTest, CtrlSSavesOnlyWhileEditingIsEnabled) {
@@ -239,12 +239,12 @@ TEST_F(SaveTest, CtrlSSavesOnlyWhileEditingIsEnabled) {
     EXPECT_EQ(bytesOf(renamed + QStringLiteral("/Bayside.inf")), harbourWritten());
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
-    EXPECT_EQ(window->cmdSave->text(), QStringLiteral("Save and Rename"));
+    EXPECT_EQ(ui.cmdSave->text(), QStringLiteral("Save and Rename"));
 
     // A folder without a description file disables editing; Ctrl+S then writes nothing there.
     const QString empty = makeFolder(QStringLiteral("Empty"));
     pick(empty);
-    ASSERT_FALSE(window->cmdSave->isEnabled());
+    ASSERT_FALSE(ui.cmdSave->isEnabled());
     const Snapshot before = snapshot(root.path());
     pressCtrlS();
     EXPECT_EQ(snapshot(root.path()), before);
@@ -253,16 +253,16 @@ TEST_F(SaveTest, CtrlSSavesOnlyWhileEditingIsEnabled) {
 
 TEST_F(SaveTest, EditsOnThePagesAndInTheListReachTheSavedFile) {
     window->selFrame(1);
-    QSlider* world = window->editSld[2];
+    QSlider* world = ui.editSld[2];
     world->setFocus();
     QTest::keyClick(world, Qt::Key_Right);
     ASSERT_EQ(value("worldrgbper"), "36");
     // An edit made in the attribute list shows on the pages only once they are filled again.
     state.setValue("instancergbper", "70");
-    QSlider* instance = window->editSld[4];
+    QSlider* instance = ui.editSld[4];
     ASSERT_EQ(instance->value(), 55);
 
-    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
     EXPECT_EQ(bytesOf(trackFolder + QStringLiteral("/Harbour.inf")), harbourWritten("36", "70"));
     EXPECT_EQ(world->value(), 36);

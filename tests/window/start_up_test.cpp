@@ -7,6 +7,7 @@
 #include "settings_store.h"
 #include "switchable_file_system.h"
 #include "track_state.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ struct ProgramRun {
     TrackState state;
     CountingFileSystem fileSystem;
     frmMain window;
+    WindowControls controls{window};
 };
 
 class StartUpTest : public ::testing::Test {
@@ -67,8 +69,8 @@ class StartUpTest : public ::testing::Test {
         return stored.value(QStringLiteral("Current/Folder")).toString();
     }
 
-    static void clickFolder(frmMain& window, const QString& folder) {
-        QListWidget* list = window.fbMain->objDir;
+    static void clickFolder(const WindowControls& controls, const QString& folder) {
+        QListWidget* list = controls.fbMain->objDir;
         const auto items = list->findItems(folder, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << folder.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -88,19 +90,20 @@ TEST_F(StartUpTest, FirstRunOpensOnTheCurrentFolderAndLoadsItsTrack) {
     ASSERT_TRUE(QDir::setCurrent(harbour));
     auto run = start();
     frmMain& window = run->window;
-    EXPECT_EQ(window.fbMain->Path(), harbour);
-    EXPECT_EQ(window.fbMain->selectedItem, harbour);
-    EXPECT_EQ(window.txtName->text(), QStringLiteral("Harbour Lights"));
-    EXPECT_EQ(window.txtFolder->text(), QStringLiteral("Harbour"));
-    EXPECT_TRUE(window.cmdSave->isEnabled());
+    const WindowControls& controls = run->controls;
+    EXPECT_EQ(controls.fbMain->Path(), harbour);
+    EXPECT_EQ(controls.fbMain->selectedItem, harbour);
+    EXPECT_EQ(controls.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(controls.txtFolder->text(), QStringLiteral("Harbour"));
+    EXPECT_TRUE(controls.cmdSave->isEnabled());
     EXPECT_EQ(run->fileSystem.reads, 1);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Picking the folder above it reads no track there; the browser still shows the track.
-    clickFolder(window, tracks);
-    EXPECT_EQ(window.fbMain->selectedItem, tracks);
-    EXPECT_FALSE(window.cmdSave->isEnabled());
-    QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+    clickFolder(controls, tracks);
+    EXPECT_EQ(controls.fbMain->selectedItem, tracks);
+    EXPECT_FALSE(controls.cmdSave->isEnabled());
+    QTest::mouseClick(controls.cmdExit, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(remembered(), harbour);
     EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("Trackloom/Trackloom.conf"))));
@@ -111,40 +114,41 @@ TEST_F(StartUpTest, TheFolderShownAtCloseIsOpenedAtTheNextStart) {
     {
         auto first = start();
         frmMain& window = first->window;
-        EXPECT_EQ(window.fbMain->Path(), root.path());
-        EXPECT_FALSE(window.cmdSave->isEnabled());
-        window.fbMain->setPath(tracks);
-        clickFolder(window, harbour);
-        EXPECT_EQ(window.txtName->text(), QStringLiteral("Harbour Lights"));
-        EXPECT_TRUE(window.cmdSave->isEnabled());
+        const WindowControls& controls = first->controls;
+        EXPECT_EQ(controls.fbMain->Path(), root.path());
+        EXPECT_FALSE(controls.cmdSave->isEnabled());
+        controls.fbMain->setPath(tracks);
+        clickFolder(controls, harbour);
+        EXPECT_EQ(controls.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_TRUE(controls.cmdSave->isEnabled());
         // The close box: what is remembered is the folder shown, not the track picked in it.
         window.close();
         EXPECT_EQ(remembered(), tracks);
     }
     {
         auto second = start();
-        frmMain& window = second->window;
-        EXPECT_EQ(window.fbMain->Path(), tracks);
-        EXPECT_EQ(window.fbMain->selectedItem, tracks);
-        EXPECT_FALSE(window.cmdSave->isEnabled());
-        EXPECT_TRUE(window.txtName->text().isEmpty());
+        const WindowControls& controls = second->controls;
+        EXPECT_EQ(controls.fbMain->Path(), tracks);
+        EXPECT_EQ(controls.fbMain->selectedItem, tracks);
+        EXPECT_FALSE(controls.cmdSave->isEnabled());
+        EXPECT_TRUE(controls.txtName->text().isEmpty());
 
         // Picking the loaded track again reads it again and drops the edit.
-        clickFolder(window, harbour);
-        QTest::keyClicks(window.txtAuthor, QStringLiteral("x"));
+        clickFolder(controls, harbour);
+        QTest::keyClicks(controls.txtAuthor, QStringLiteral("x"));
         EXPECT_EQ(second->state.getValue("name"), "'Harbour Lights by Mirax'");
-        clickFolder(window, harbour);
+        clickFolder(controls, harbour);
         EXPECT_EQ(second->state.getValue("name"), "'Harbour Lights by Mira'");
         EXPECT_EQ(second->fileSystem.reads, 2);
 
-        window.fbMain->setPath(harbour);
-        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+        controls.fbMain->setPath(harbour);
+        QTest::mouseClick(controls.cmdExit, Qt::LeftButton);
         EXPECT_EQ(remembered(), harbour);
     }
     {
         auto third = start();
-        EXPECT_EQ(third->window.fbMain->Path(), harbour);
-        EXPECT_EQ(third->window.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_EQ(third->controls.fbMain->Path(), harbour);
+        EXPECT_EQ(third->controls.txtName->text(), QStringLiteral("Harbour Lights"));
         EXPECT_EQ(third->fileSystem.reads, 1);
     }
     EXPECT_TRUE(dialogs.messages.empty());
@@ -158,9 +162,9 @@ TEST_F(StartUpTest, ARememberedFolderThatIsGoneStartsAsTheFirstRunDid) {
     ASSERT_TRUE(QDir::setCurrent(harbour));
 
     auto run = start();
-    EXPECT_EQ(run->window.fbMain->Path(), harbour);
-    EXPECT_EQ(run->window.fbMain->selectedItem, harbour);
-    EXPECT_EQ(run->window.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(run->controls.fbMain->Path(), harbour);
+    EXPECT_EQ(run->controls.fbMain->selectedItem, harbour);
+    EXPECT_EQ(run->controls.txtName->text(), QStringLiteral("Harbour Lights"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -8,6 +8,7 @@ namespace trackloom {
 void WindowTest::SetUp() {
     ASSERT_TRUE(root.isValid());
     window = std::make_unique<frmMain>(state, fileSystem, dialogs, settings);
+    ui = WindowControls(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -27,7 +28,7 @@ QString WindowTest::makeTrack(const QString& name, const QByteArray& inf) {
 }
 
 void WindowTest::pick(const QString& folder) {
-    window->fbMain->selectedItem = folder;
+    ui.fbMain->selectedItem = folder;
     window->loadTrack(folder);
 }
 

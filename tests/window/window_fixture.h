@@ -11,6 +11,7 @@
 #include "scripted_dialogs.h"
 #include "switchable_file_system.h"
 #include "track_state.h"
+#include "window_controls.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -47,6 +48,8 @@ class WindowTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     MemorySettingsStore settings;
     std::unique_ptr<frmMain> window;
+    // The controls of window, found once it is made.
+    WindowControls ui;
 
   private:
     int tracksMade_ = 0;

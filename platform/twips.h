@@ -4,7 +4,8 @@
 
 namespace trackloom {
 
-// A twip is 1/1440 inch; the window lays itself out in twips at its logical DPI.
+// A twip is 1/1440 inch; the window and the folder browser lay themselves out in twips at their
+// logical DPI.
 constexpr int twipsPerInch = 1440;
 
 inline int twipsToPixels(int twips, int dpi) {
