@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QStackedWidget>
 
@@ -100,6 +101,14 @@ void frmMain::readFailed(const std::string& path, const std::string& reason) {
 
 void frmMain::showAbout() {
     dialogs_.message(this, aboutText, Dialogs::Icon::Information);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !captionsFitted_) {
+        captionsFitted_ = true;
+        fitFontToCaptions();
+    }
+    QWidget::showEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

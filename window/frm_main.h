@@ -86,6 +86,7 @@ class frmMain : public QWidget, public TrackView {
   protected:
     // The unload step: remembers the folder the browser shows.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int px(int twips) const;
@@ -97,6 +98,8 @@ class frmMain : public QWidget, public TrackView {
                        const QRect& area);
     void addBracket(QWidget* page, int firstLine, int left, int right, int bottom, int top);
     void addHelpText(QWidget* page, const QString& name, const QString& text, const QRect& area);
+    void sizeHelpTexts();
+    void fitFontToCaptions();
 
     void buildWindow();
     void buildNamePage();
@@ -114,6 +117,7 @@ class frmMain : public QWidget, public TrackView {
     FileSystem& fileSystem_;
     Dialogs& dialogs_;
     SettingsStore& settings_;
+    bool captionsFitted_ = false;
 };
 
 } // namespace trackloom
