@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStackedWidget>
 
 // The icon is compiled into the static library, whose resources are only linked in when
@@ -169,6 +170,14 @@ void frmMain::connectSave() {
 
 void frmMain::showAbout() {
     dialogs_.message(this, aboutText, Dialogs::Icon::Information);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !captionsFitted_) {
+        captionsFitted_ = true;
+        fitFontToCaptions();
+    }
+    QWidget::showEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
   protected:
     // The unload step: remembers the folder the browser shows.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int px(int twips) const;
@@ -78,6 +79,8 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void addNumberBoxes(Page page);
     void addBracket(QWidget* page, int firstLine, int left, int right, int bottom, int top);
     void addHelpText(QWidget* page, const QString& name, const QString& text, const TwipRect& area);
+    void sizeHelpTexts();
+    void fitFontToCaptions();
 
     void buildWindow();
     void buildNamePage();
@@ -111,6 +114,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     QPushButton* cmdUpdate = nullptr;            // "Update from Attributes": fills the pages again
     QPushButton* cmdAbout = nullptr;             // "About"
     QPushButton* cmdExit = nullptr;              // "Exit": closes the window
+    bool captionsFitted_ = false;
 };
 
 } // namespace trackloom

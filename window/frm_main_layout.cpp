@@ -1,6 +1,7 @@
 // Builds the window's controls at their places. Positions and sizes are in twips inside their
 // container (the client area, or the page that holds the control).
 #include "attribute_list_model.h"
+#include "caption_fit.h"
 #include "colour_swatch.h"
 #include "folder_box.h"
 #include "frm_main.h"
@@ -28,6 +29,7 @@ constexpr int clientHeight = 6735;
 constexpr int largeStep = 5;
 constexpr int pageHeight = 5655;
 constexpr int pageMargin = 60;
+constexpr qreal smallestPointSize = 6;
 
 } // namespace
 
@@ -115,16 +117,29 @@ void frmMain::addBracket(QWidget* page, int firstLine, int left, int right, int 
     new GreenLine(name(2), QRect(x2, y1, lineWidth, y2 - y1 + lineWidth), page);
 }
 
-// A help text wider than its place in the chosen font may grow down to the page's bottom edge.
+// Where the narrow fonts are missing (a plain desktop may have DejaVu Sans alone), a smaller size
+// keeps every caption whole. Text is measured for the screen the window is shown on.
+void frmMain::fitFontToCaptions() {
+    shrinkFontUntilCaptionsFit(*this, smallestPointSize, [this] { sizeHelpTexts(); });
+}
+
 void frmMain::addHelpText(QWidget* page, const QString& name, const QString& text,
                           const TwipRect& area) {
     QLabel* help = addLabel(page, name, text, area);
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QRect shown = help->geometry();
-    const int room = px(pageHeight) - px(pageMargin) - shown.top();
-    help->resize(shown.width(),
-                 std::clamp(help->heightForWidth(shown.width()), shown.height(), room));
+    help->setMinimumHeight(help->height());
+}
+
+// A help text wider than its place in the chosen font may grow down to the page's bottom edge.
+void frmMain::sizeHelpTexts() {
+    for (QLabel* help : findChildren<QLabel*>()) {
+        if (help->wordWrap()) {
+            const int room = px(pageHeight) - px(pageMargin) - help->y();
+            help->resize(help->width(), std::clamp(help->heightForWidth(help->width()),
+                                                   help->minimumHeight(), room));
+        }
+    }
 }
 
 void frmMain::buildWindow() {
@@ -185,6 +200,7 @@ void frmMain::buildWindow() {
                          {6720, 6240, 1215, 375});
     cmdExit =
         addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
+    sizeHelpTexts();
 }
 
 void frmMain::buildNamePage() {

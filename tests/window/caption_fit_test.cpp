@@ -1,5 +1,6 @@
-// Runs with QT_SCALE_FACTOR=1.5 (set by its CTest entry): at a fractional device pixel ratio the
-// fonts are hinted for other pixels, so a caption that just fits at 1x may be cut off.
+// Each CTest entry runs this with one font family alone (TRACKLOOM_EXPECTED_FONT, through its own
+// fontconfig file) and a scale factor: at a fractional device pixel ratio the fonts are hinted
+// for other pixels, so a caption that just fits at 1x may be cut off.
 #include "window_fixture.h"
 
 #include <QSet>
@@ -9,7 +10,7 @@
 namespace trackloom {
 namespace {
 
-using HighDpiTest = WindowTest;
+using CaptionFitTest = WindowTest;
 
 // The controls' rectangle in the window's coordinates must lie inside each container it sits in.
 void expectInsideItsContainers(const QWidget* control, const QWidget* window) {
@@ -59,9 +60,14 @@ void checkShownCaptions(const QWidget* window, QSet<const QWidget*>& checked) {
     }
 }
 
-TEST_F(HighDpiTest, EveryCaptionFitsItsControl) {
-    ASSERT_DOUBLE_EQ(window->devicePixelRatioF(), 1.5)
-        << "run with QT_SCALE_FACTOR=1.5, as the test's CTest entry does";
+TEST_F(CaptionFitTest, EveryCaptionFitsItsControl) {
+    ASSERT_DOUBLE_EQ(window->devicePixelRatioF(),
+                     qEnvironmentVariable("QT_SCALE_FACTOR").toDouble())
+        << "run through CTest, which sets the scale and the fonts";
+    // Qt names a family that more than one foundry offers with the foundry after it.
+    const QString family = QFontInfo(window->font()).family();
+    ASSERT_TRUE(family.startsWith(qEnvironmentVariable("TRACKLOOM_EXPECTED_FONT")))
+        << qPrintable(family);
     pickTrackWith("NAME\t'Harbour Lights by Mira Olsen'\r\n");
 
     QSet<const QWidget*> checked;

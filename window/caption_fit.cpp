@@ -1,0 +1,60 @@
+#include "caption_fit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace trackloom {
+
+namespace {
+
+bool labelFits(const QLabel& label) {
+    if (label.wordWrap()) {
+        return label.heightForWidth(label.width()) <= label.height();
+    }
+    const QRect room = label.contentsRect();
+    const QRect needed =
+        label.fontMetrics().boundingRect(room, static_cast<int>(label.alignment()), label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+bool buttonFits(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect needed = button.fontMetrics().boundingRect(
+        room, Qt::AlignCenter | Qt::TextShowMnemonic, button.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+bool captionsFit(const QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && !labelFits(*label)) {
+            return false;
+        }
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->text().isEmpty() && !buttonFits(*button)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void shrinkFontUntilCaptionsFit(QWidget& window, qreal smallest,
+                                const std::function<void()>& relayout) {
+    QFont font = window.font();
+    relayout();
+    while (!captionsFit(window) && font.pointSizeF() - 0.5 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        window.setFont(font);
+        relayout();
+    }
+}
+
+} // namespace trackloom
