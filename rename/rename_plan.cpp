@@ -11,6 +11,14 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+// Appends rather than using `"." + std::string(...)`, which GCC 12 at -O3 wrongly reports as
+// an overlapping copy (-Wrestrict).
+std::string joined(std::string_view first, std::string_view second) {
+    std::string text(first);
+    text += second;
+    return text;
+}
+
 } // namespace
 
 std::vector<std::string> trackFileSuffixes() {
@@ -18,12 +26,12 @@ std::vector<std::string> trackFileSuffixes() {
     for (std::size_t start = 0; start + extensionCellWidth <= extensionTable.size();
          start += extensionCellWidth) {
         const std::string_view cell = extensionTable.substr(start, extensionCellWidth);
-        suffixes.push_back("." + std::string(withoutTrailingBlanks(cell)));
-        suffixes.push_back("." + std::string(cell.substr(0, 2)) + "-");
+        suffixes.push_back(joined(".", withoutTrailingBlanks(cell)));
+        suffixes.push_back(joined(".", cell.substr(0, 2)) + "-");
     }
     for (const char letter : texturePageLetters) {
-        suffixes.push_back(letter + std::string(".bmp"));
-        suffixes.push_back(letter + std::string(".bmq"));
+        suffixes.push_back(joined({&letter, 1}, ".bmp"));
+        suffixes.push_back(joined({&letter, 1}, ".bmq"));
     }
     return suffixes;
 }

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-urw-base35
     desktop-file-utils appstream file
+    dpkg-dev lintian
 )
 
 missing=()

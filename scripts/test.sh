@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, a short fuzz run of each fuzz target,
-# and the whole suite once more under the address and undefined-behaviour sanitizers.
+# and the whole suite once more under the address and undefined-behaviour sanitizers. The
+# program is also built once as a distribution builds it: a plain Release configuration,
+# where warnings stay warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
@@ -8,6 +10,8 @@ fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
 bash scripts/build.sh default
 bash scripts/build.sh asan
 bash scripts/build.sh fuzz
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$(nproc)" --target trackloom
 
 for target in roundtrip table; do
     work="$(mktemp -d)"

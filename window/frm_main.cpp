@@ -74,10 +74,11 @@ frmMain::~frmMain() {
     state_.setAttributeList(nullptr);
 }
 
-void frmMain::loadStep() {
-    const QString remembered = settings_.read(rememberedSection, rememberedKey);
-    if (!remembered.isEmpty()) {
-        fbMain->setPath(remembered);
+void frmMain::loadStep(const QString& startFolder) {
+    const QString folder =
+        startFolder.isEmpty() ? settings_.read(rememberedSection, rememberedKey) : startFolder;
+    if (!folder.isEmpty()) {
+        fbMain->setPath(folder);
     }
     fbMain->selectedItem = fbMain->Path();
     loadTrack(fbMain->Path());

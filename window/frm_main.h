@@ -39,9 +39,9 @@ class frmMain : public QWidget, public TrackView, public SaveView {
             QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Points the browser at the remembered folder and reads the track shown there; runs once,
-    // before the window is shown.
-    void loadStep();
+    // Points the browser at the remembered folder, or at `startFolder` when one is given, and
+    // reads the track shown there; runs once, before the window is shown.
+    void loadStep(const QString& startFolder = {});
     void loadTrack(const QString& folder);
     void selFrame(int index);
 

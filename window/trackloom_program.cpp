@@ -4,12 +4,12 @@
 
 namespace trackloom {
 
-TrackloomProgram::TrackloomProgram() {
+TrackloomProgram::TrackloomProgram(const QString& startFolder) {
     // The settings store finds its file by these names, so they come before the load step.
     QApplication::setOrganizationName(applicationTitle);
     QApplication::setApplicationName(applicationTitle);
     QApplication::setDesktopFileName(QStringLiteral("org.example.Trackloom"));
-    window.loadStep();
+    window.loadStep(startFolder);
 }
 
 } // namespace trackloom

@@ -9,9 +9,10 @@
 namespace trackloom {
 
 // The program as it starts: its names, the real file system, dialogs and settings store, and
-// the main window after its load step, not yet shown. Needs a QApplication.
+// the main window after its load step, not yet shown. Needs a QApplication. A start folder, as
+// given on the command line, is opened instead of the remembered one.
 struct TrackloomProgram {
-    TrackloomProgram();
+    explicit TrackloomProgram(const QString& startFolder = {});
 
     TrackState state;
     PosixFileSystem fileSystem;

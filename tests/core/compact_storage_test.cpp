@@ -93,7 +93,8 @@ TEST(RawLinesTest, LooksUpAnyPositionOfALongFile) {
     std::string bytes;
     Lines expected{""};
     for (int i = 0; i < 300; ++i) {
-        const std::string line = i % 7 == 0 ? "" : "L" + std::to_string(i) + (i % 3 ? "\n" : " x");
+        const std::string line =
+            i % 7 == 0 ? "" : std::string("L").append(std::to_string(i)) + (i % 3 ? "\n" : " x");
         expected.push_back(line);
         bytes += line + (i % 2 ? "\r\n" : "\r");
     }

@@ -180,7 +180,11 @@ TEST_F(LoadTrackTest, AMillionLinesReadAndBuild) {
     makeFolder(track);
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) {
-        bytes += "L" + std::to_string(i) + " " + std::to_string(i) + "\r\n";
+        bytes.append("L")
+            .append(std::to_string(i))
+            .append(" ")
+            .append(std::to_string(i))
+            .append("\r\n");
     }
     writeBytes(track + "/Big.inf", bytes);
     ASSERT_EQ(loadTrack(state, fs, view, track), LoadOutcome::Loaded);

@@ -90,9 +90,10 @@ e2e_start_display() {
     e2e_log "display $DISPLAY"
 }
 
-# Starts the program from the work folder; its output goes to app.log.
+# e2e_start_app [ARGUMENT...]: starts the program from the work folder with the given
+# arguments; its output goes to app.log.
 e2e_start_app() {
-    (cd "$e2e_work" && exec env QT_QPA_PLATFORM=xcb "$e2e_binary") >"$e2e_work/app.log" 2>&1 &
+    (cd "$e2e_work" && exec env QT_QPA_PLATFORM=xcb "$e2e_binary" "$@") >"$e2e_work/app.log" 2>&1 &
     e2e_app_pid=$!
     e2e_log "program started, process $e2e_app_pid"
 }

@@ -21,7 +21,11 @@ TEST_F(BigInputCore, FiftyMegabyteSingleLineLoadsAsOneEntry) {
 TEST_F(BigInputCore, AMillionLinesLoadEveryEntry) {
     std::string bytes;
     for (int line = 0; line < 1'000'000; ++line) {
-        bytes += "L" + std::to_string(line) + " " + std::to_string(line % 256) + "\r\n";
+        bytes.append("L")
+            .append(std::to_string(line))
+            .append(" ")
+            .append(std::to_string(line % 256))
+            .append("\r\n");
     }
     load(bytes);
     ASSERT_EQ(state.infEntries.size(), 1'000'000U);

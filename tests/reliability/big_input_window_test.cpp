@@ -39,7 +39,11 @@ TEST_F(BigInputWindow, FiftyMegabyteSingleLine) {
 TEST_F(BigInputWindow, AMillionLines) {
     std::string bytes;
     for (int line = 0; line < 1'000'000; ++line) {
-        bytes += "L" + std::to_string(line) + " " + std::to_string(line % 256) + "\r\n";
+        bytes.append("L")
+            .append(std::to_string(line))
+            .append(" ")
+            .append(std::to_string(line % 256))
+            .append("\r\n");
     }
     pickAndSave(bytes);
     EXPECT_EQ(state.infEntries.size(), 1'000'000U);

@@ -33,9 +33,9 @@ class CountingFileSystem : public PosixFileSystem {
 
 // One run of the program: its own state and window, the settings store shared with other runs.
 struct ProgramRun {
-    ProgramRun(Dialogs& dialogs, SettingsStore& settings)
+    ProgramRun(Dialogs& dialogs, SettingsStore& settings, const QString& startFolder)
         : window(state, fileSystem, dialogs, settings) {
-        window.loadStep();
+        window.loadStep(startFolder);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -62,7 +62,9 @@ class StartUpTest : public ::testing::Test {
     }
     void TearDown() override { QDir::setCurrent(startFolder); }
 
-    std::unique_ptr<ProgramRun> start() { return std::make_unique<ProgramRun>(dialogs, settings); }
+    std::unique_ptr<ProgramRun> start(const QString& givenFolder = {}) {
+        return std::make_unique<ProgramRun>(dialogs, settings, givenFolder);
+    }
 
     static QString remembered() {
         const QSettings stored(QStringLiteral("Trackloom"), QStringLiteral("Trackloom"));
@@ -165,6 +167,31 @@ TEST_F(StartUpTest, ARememberedFolderThatIsGoneStartsAsTheFirstRunDid) {
     EXPECT_EQ(run->controls.fbMain->Path(), harbour);
     EXPECT_EQ(run->controls.fbMain->selectedItem, harbour);
     EXPECT_EQ(run->controls.txtName->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A folder given on the command line is opened and read as if picked; the remembered folder is
+// not read, and what is remembered at the close is again the folder shown.
+TEST_F(StartUpTest, AStartFolderOpensInsteadOfTheRememberedOne) {
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    settings.write(QStringLiteral("Current"), QStringLiteral("Folder"), harbour);
+    {
+        auto run = start(tracks);
+        EXPECT_EQ(run->window.fbMain->Path(), tracks);
+        EXPECT_EQ(run->window.fbMain->selectedItem, tracks);
+        EXPECT_FALSE(run->window.cmdSave->isEnabled());
+        EXPECT_EQ(run->fileSystem.reads, 0);
+        run->window.close();
+        EXPECT_EQ(remembered(), tracks);
+    }
+    {
+        auto run = start(harbour);
+        EXPECT_EQ(run->window.fbMain->Path(), harbour);
+        EXPECT_EQ(run->window.fbMain->selectedItem, harbour);
+        EXPECT_EQ(run->window.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_TRUE(run->window.cmdSave->isEnabled());
+        EXPECT_EQ(run->fileSystem.reads, 1);
+    }
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace trackloom {
+
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+QString versionText() {
+    return QStringLiteral(
+               "trackloom %1\n"
+               "Copyright (C) 2026 The Trackloom developers\n"
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(QStringLiteral(TRACKLOOM_VERSION));
+}
+
+CommandLine usageError(const QString& error, const QCommandLineParser& parser) {
+    return {usageErrorStatus,
+            {},
+            QStringLiteral("trackloom: %1\n\n%2").arg(error, parser.helpText()),
+            {}};
+}
+
+// The folder as the browser takes it, or why the program starts on the remembered one instead.
+CommandLine startIn(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.exists()) {
+        return {{}, {}, QStringLiteral("trackloom: %1: no such folder\n").arg(folder), {}};
+    }
+    if (!info.isDir()) {
+        return {{}, {}, QStringLiteral("trackloom: %1: not a folder\n").arg(folder), {}};
+    }
+    return {{}, {}, {}, QDir::cleanPath(info.absoluteFilePath())};
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the description file of a racing-game track."));
+    // Our own options rather than Qt's defaults, which add Qt's options to the help.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("FOLDER"),
+        QStringLiteral("The track folder to open, instead of the folder shown at the last close."),
+        QStringLiteral("[FOLDER]"));
+
+    if (!parser.parse(arguments)) {
+        return usageError(parser.errorText(), parser);
+    }
+    if (parser.isSet(help)) {
+        return {0, parser.helpText(), {}, {}};
+    }
+    if (parser.isSet(version)) {
+        return {0, versionText(), {}, {}};
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        return usageError(QStringLiteral("only one folder can be opened"), parser);
+    }
+    return folders.isEmpty() ? CommandLine{} : startIn(folders.first());
+}
+
+void printCommandLineTexts(const CommandLine& commandLine) {
+    std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+}
+
+} // namespace trackloom

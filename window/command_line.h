@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace trackloom {
+
+// What the command line asks of this start. Read before the window system is touched, so that
+// --help and --version work without a display.
+struct CommandLine {
+    // Set when the program is to print its texts and end with this status, showing no window.
+    std::optional<int> exitStatus;
+    QString standardOutput;
+    QString standardError;
+    // The folder to open instead of the remembered one; empty for the remembered one.
+    QString startFolder;
+};
+
+// Reads the program's arguments, its own name first. Needs a QCoreApplication, whose
+// arguments name the program in the usage text.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// Writes the texts the command line left to standard output and standard error.
+void printCommandLineTexts(const CommandLine& commandLine);
+
+} // namespace trackloom
