@@ -1,4 +1,5 @@
 #include "posix_file_system.h"
+#include "private_tmpfs.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 namespace trackloom {
 namespace {
 
+using testing::fillFileSystem;
 using testing::makeFolder;
 using testing::readBytes;
+using testing::runOnPrivateTmpfs;
 using testing::TempFolder;
 using testing::writeBytes;
 
@@ -71,6 +74,38 @@ TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
     std::string bytes = "kept";
     EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
     EXPECT_EQ(bytes, "kept");
+}
+
+// The names in a folder, sorted, so a temporary file left behind shows.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        names.push_back(item.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The regression that matters: a failed write must be reported, not turned into an empty file.
+TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile) {
+    const auto seen = runOnPrivateTmpfs(256 * 1024, [](const std::string& disk) {
+        writeBytes(disk + "track.inf", "previous bytes");
+        fillFileSystem(disk + "filler");
+        PosixFileSystem fs;
+
+        const FsStatus status = fs.replaceFile(disk + "track.inf", std::string(65536, 'n'));
+
+        std::string seenThere = "ok " + std::to_string(status.ok) + "\nreason " + status.reason;
+        for (const auto& name : namesIn(disk)) {
+            seenThere += "\nname " + name;
+        }
+        return seenThere + "\ncontent " + readBytes(disk + "track.inf");
+    });
+    if (!seen) {
+        GTEST_SKIP() << "mounting a tmpfs in a private mount namespace was refused";
+    }
+    EXPECT_EQ(*seen, "ok 0\nreason No space left on device\nname filler\nname track.inf\n"
+                     "content previous bytes");
 }
 
 } // namespace

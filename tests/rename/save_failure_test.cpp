@@ -107,27 +107,5 @@ TEST_F(SaveFailure, FullFileSystemKeepsThePreviousFileAndRenamesNothing) {
                          "Could not save DISK/old/old.inf\rNo space left on device\n");
 }
 
-// The regression that matters: a failed write must be reported, not turned into an empty file.
-TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile) {
-    const auto seen = runOnPrivateTmpfs(smallTmpfs, [](const std::string& disk) {
-        writeBytes(disk + "track.inf", "previous bytes");
-        fillFileSystem(disk + "filler");
-        const auto before = snapshotTree(disk);
-        PosixFileSystem fs;
-
-        const FsStatus status = fs.replaceFile(disk + "track.inf", std::string(65536, 'n'));
-
-        std::ostringstream out;
-        out << "ok " << status.ok << "\nreason " << status.reason << "\n";
-        out << "unchanged " << (snapshotTree(disk) == before) << "\n";
-        out << "content " << readBytes(disk + "track.inf") << "\n";
-        return out.str();
-    });
-    if (!seen) {
-        GTEST_SKIP() << mountRefusedNote;
-    }
-    EXPECT_EQ(*seen, "ok 0\nreason No space left on device\nunchanged 1\ncontent previous bytes\n");
-}
-
 } // namespace
 } // namespace trackloom::testing
