@@ -22,6 +22,8 @@ FsStatus fromErrno(int error) {
     return FsStatus::failure(std::strerror(error));
 }
 
+// What a link leads to; an entry that cannot be reached (a link to nothing, a loop of links) is
+// neither file nor folder.
 EntryKind kindOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -95,18 +97,23 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
     const std::string prefix =
         folder.empty() || folder.back() == pathSeparator ? folder : folder + pathSeparator;
     std::vector<FolderEntry> entries;
-    errno = 0;
-    while (const dirent* item = ::readdir(dir.get())) {
+    for (;;) {
+        // readdir ends the listing and fails alike with nothing; only errno tells them apart, and
+        // the stat of an entry (a link that leads nowhere) sets it too.
+        errno = 0;
+        const dirent* item = ::readdir(dir.get());
+        if (!item) {
+            if (errno != 0) {
+                return std::nullopt;
+            }
+            return entries;
+        }
         const std::string name = item->d_name;
         if (name == "." || name == "..") {
             continue;
         }
         entries.push_back({name, kindOf(prefix + name), name.front() == '.'});
     }
-    if (errno != 0) {
-        return std::nullopt;
-    }
-    return entries;
 }
 
 FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
