@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace trackloom::testing {
 namespace {
@@ -31,6 +32,20 @@ TEST_F(SaveFailure, WriteFailureStopsBeforeAnyRenameAndNamesTheFile) {
     EXPECT_EQ(view.calls(),
               (Calls{"read selected", "fillFields",
                      "failure Could not save " + folder + "/old.inf\rIs a directory"}));
+}
+
+// Root could replace it, so the save itself must keep a file that no one may write.
+TEST_F(SaveFailure, ReadOnlyDescriptionFileIsKeptAndNamedAndNothingIsRenamed) {
+    const std::string folder = makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}});
+    ::chmod((folder + "/old.inf").c_str(), 0444);
+    const auto before = snapshotTree(parent());
+    RecordingSaveView view(folder);
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Failed);
+
+    EXPECT_EQ(snapshotTree(parent()), before);
+    EXPECT_EQ(view.calls().back(),
+              "failure Could not save " + folder + "/old.inf\rThe file is read-only");
 }
 
 TEST_F(SaveFailure, FolderRenameFailureLeavesTheFileWrittenUnderTheOldName) {
