@@ -85,6 +85,7 @@ struct FolderCloser {
 // Short and the same for every track, so that a track whose name is as long as the file system
 // allows still has room for it; hidden, so that the folder browser never shows it.
 constexpr std::string_view temporaryNamePattern = ".tl-XXXXXX";
+static_assert(temporaryNamePattern.size() <= replaceTemporaryNameLength);
 
 // Why a file that exists may not be replaced, if it may not. Root may write anything, so the mode
 // bits decide first: a file that no one may write is kept as it is, for root too. Anyone else

@@ -47,7 +47,8 @@ TEST_F(SaveLinks, TrackFilesLinkedToEachOtherAreRenamedAsLinksAndTheTrackOpensAg
     EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 }
 
-TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameLeavesTheOtherFilesRenamed) {
+// Such a link is no file the rename can take along: it stays, and the report names it.
+TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameIsNamedAndTheOthersRenamed) {
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
     stdfs::create_symlink(parent() + "old/old.pan", parent() + "old/old.fob");
 
@@ -55,6 +56,11 @@ TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameLeavesTheOtherFil
 
     EXPECT_EQ(readBytes(parent() + "new/new.inf"), written());
     EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");
+    EXPECT_TRUE(stdfs::is_symlink(parent() + "new/old.fob"));
+    EXPECT_EQ(view.calls().back(), "failure Saved " + parent() +
+                                       "new/new.inf\rRenamed folder old to new\rRenamed files "
+                                       "under new\rCould not rename old.fob to new.fob: it is "
+                                       "not a file (a link that leads nowhere, or a special file)");
     EXPECT_TRUE(opensAgain("new"));
 }
 
