@@ -25,6 +25,8 @@ struct FolderEntry {
     bool hidden = false;
 };
 
+inline constexpr std::size_t replaceTemporaryNameLength = 10;
+
 // Every file step the program takes goes through here, so tests can make any of them fail.
 class FileSystem {
   public:
@@ -33,7 +35,9 @@ class FileSystem {
     // The entries of a folder in no particular order, or nothing when it cannot be listed.
     virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) = 0;
     virtual FsStatus readFile(const std::string& path, std::string& bytes) = 0;
-    // Replaces the whole file at once: after a failure the previous file is as it was.
+    // Replaces the whole file at once: after a failure the previous file is as it was. The new
+    // bytes go first into a temporary file beside it, whose name takes at most
+    // replaceTemporaryNameLength bytes.
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;

@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -22,6 +24,8 @@ FsStatus fromErrno(int error) {
     return FsStatus::failure(std::strerror(error));
 }
 
+// What a link leads to; an entry that cannot be reached (a link to nothing, a loop of links) is
+// neither file nor folder.
 EntryKind kindOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -78,6 +82,67 @@ struct FolderCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
+// Short and the same for every track, so that a track whose name is as long as the file system
+// allows still has room for it; hidden, so that the folder browser never shows it.
+constexpr std::string_view temporaryNamePattern = ".tl-XXXXXX";
+static_assert(temporaryNamePattern.size() <= replaceTemporaryNameLength);
+
+// Why a file that exists may not be replaced, if it may not. Root may write anything, so the mode
+// bits decide first: a file that no one may write is kept as it is, for root too. Anyone else
+// needs the right to write the file itself, not only the folder that the replacement goes into.
+std::optional<FsStatus> refusalToReplace(const std::string& target, const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return fromErrno(EISDIR);
+    }
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return FsStatus::failure("The file is read-only");
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        return fromErrno(errno);
+    }
+    return std::nullopt;
+}
+
+// Only root may give a file away; its owner may keep the group when a member of it.
+bool keepOwnerOrGroup(int fd, const struct stat& previous) {
+    return ::fchown(fd, previous.st_uid, previous.st_gid) == 0 ||
+           ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0;
+}
+
+// The replacement takes the owner, group and permissions of the file it replaces, or a new
+// file's permissions. The mode comes last, as a change of owner clears its set-id bits.
+bool takeOverIdentity(int fd, const struct stat* previous) {
+    if (!previous) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    // Failing both, the file goes to the saver's own group, as a new file would: no reason to
+    // refuse the save.
+    keepOwnerOrGroup(fd, *previous);
+    return ::fchmod(fd, previous->st_mode & 07777) == 0;
+}
+
+// Beyond a file-size limit the kernel sends SIGXFSZ, whose default ends the program at once;
+// ignored while the file is written, the write fails with EFBIG and the save is reported as
+// failed, its temporary file removed. The caller's own handling of the signal comes back after.
+class IgnoredSignal {
+  public:
+    explicit IgnoredSignal(int signal) : signal_(signal) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(signal_, &ignore, &previous_);
+    }
+    IgnoredSignal(const IgnoredSignal&) = delete;
+    IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+    ~IgnoredSignal() { ::sigaction(signal_, &previous_, nullptr); }
+
+  private:
+    int signal_;
+    struct sigaction previous_ {};
+};
+
 void syncFolder(const std::string& folder) {
     const Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (dir.get() >= 0) {
@@ -95,18 +160,23 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
     const std::string prefix =
         folder.empty() || folder.back() == pathSeparator ? folder : folder + pathSeparator;
     std::vector<FolderEntry> entries;
-    errno = 0;
-    while (const dirent* item = ::readdir(dir.get())) {
+    for (;;) {
+        // readdir ends the listing and fails alike with nothing; only errno tells them apart, and
+        // the stat of an entry (a link that leads nowhere) sets it too.
+        errno = 0;
+        const dirent* item = ::readdir(dir.get());
+        if (!item) {
+            if (errno != 0) {
+                return std::nullopt;
+            }
+            return entries;
+        }
         const std::string name = item->d_name;
         if (name == "." || name == "..") {
             continue;
         }
         entries.push_back({name, kindOf(prefix + name), name.front() == '.'});
     }
-    if (errno != 0) {
-        return std::nullopt;
-    }
-    return entries;
 }
 
 FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
@@ -146,24 +216,21 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
     const std::string folder = parentPath(target);
     struct stat previous {};
     const bool existed = ::stat(target.c_str(), &previous) == 0;
-    if (existed && S_ISDIR(previous.st_mode)) {
-        return fromErrno(EISDIR);
+    if (existed) {
+        if (const auto refusal = refusalToReplace(target, previous)) {
+            return *refusal;
+        }
     }
 
-    std::string temporary = folder + "." + folderName(target) + ".XXXXXX";
-    Descriptor file(::mkstemp(temporary.data()));
+    std::string temporary = folder + std::string(temporaryNamePattern);
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         return fromErrno(errno);
     }
-    mode_t mode = previous.st_mode & 07777;
-    if (!existed) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const IgnoredSignal fileSizeLimitFails(SIGXFSZ);
     int error = 0;
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes) ||
-        ::fsync(file.get()) != 0) {
+    if (!takeOverIdentity(file.get(), existed ? &previous : nullptr) ||
+        !writeAll(file.get(), bytes) || ::fsync(file.get()) != 0) {
         error = errno;
     }
     if (::close(file.release()) != 0 && error == 0) {
@@ -180,8 +247,12 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
     return FsStatus::success();
 }
 
+int PosixFileSystem::renameExclusively(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameExclusively(from.c_str(), to.c_str()) == 0) {
         return FsStatus::success();
     }
     if (errno != EINVAL) {

@@ -4,10 +4,36 @@
 #include "text_case.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 namespace trackloom {
 
 namespace {
+
+// Tracks are swapped with players on Windows, whose file systems refuse these characters.
+constexpr std::string_view windowsForbiddenCharacters = "<>:\"|?*";
+
+// Names Windows keeps for its devices, alone or before a dot, in any letter case: a file
+// "aux.cam" is the device, not a file.
+constexpr std::array<std::string_view, 22> windowsDeviceNames = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
+bool holdsControlCharacter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::optional<std::string_view> windowsDeviceIn(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.find('.'));
+    for (const std::string_view device : windowsDeviceNames) {
+        if (equalsIgnoreCase(stem, device)) {
+            return device;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> refusalOfText(std::string_view name) {
     if (name.empty()) {
@@ -22,6 +48,51 @@ std::optional<std::string> refusalOfText(std::string_view name) {
     if (name == "." || name == "..") {
         return "The names . and .. are taken by the file system.";
     }
+    if (name.front() == '.') {
+        return "A folder name may not start with a dot: the folder and the track's files would "
+               "be hidden, and the track could not be opened again.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> refusalOnWindows(std::string_view name) {
+    const std::string why = ": Windows cannot hold such a name, and tracks are swapped with "
+                            "players on Windows.";
+    if (name.find_first_of(windowsForbiddenCharacters) != std::string_view::npos) {
+        return "A folder name may not hold any of < > : \" | ? *" + why;
+    }
+    if (holdsControlCharacter(name)) {
+        return "A folder name may not hold control characters such as a tab or a line end" + why;
+    }
+    if (name.back() == ' ' || name.back() == '.') {
+        return "A folder name may not end in a blank or a dot" + why;
+    }
+    if (const auto device = windowsDeviceIn(name)) {
+        return "The name " + std::string(*device) + " is taken by a device on Windows" + why;
+    }
+    return std::nullopt;
+}
+
+// Every file in the track folder must be reachable under the new name, the save's temporary
+// file among them: the folder rename itself succeeds where they no longer would.
+std::optional<std::string> refusalOfLength(FileSystem& fs, const std::string& parent,
+                                           std::string_view name) {
+    const std::size_t suffix = longestTrackFileSuffix();
+    const std::size_t longestName = std::max(name.size() + suffix, replaceTemporaryNameLength);
+    const std::size_t limit = fs.maxNameLength(parent);
+    if (longestName > limit) {
+        return "The name is too long for this file system: it takes at most " +
+               std::to_string(limit - std::min(limit, suffix)) + " bytes.";
+    }
+    // PATH_MAX counts the NUL that ends a path.
+    const std::size_t pathLimit = PATH_MAX - 1;
+    const std::size_t longestPath = parent.size() + name.size() + 1 + longestName;
+    if (longestPath > pathLimit) {
+        return "The name is too long for a track this deep in its folders: the path of its "
+               "longest file would take " +
+               std::to_string(longestPath) + " bytes, and the system allows at most " +
+               std::to_string(pathLimit) + ".";
+    }
     return std::nullopt;
 }
 
@@ -33,11 +104,11 @@ std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& 
     if (auto refusal = refusalOfText(newName)) {
         return heading + *refusal;
     }
-    // The track's files take the name too, and the longest of them must still fit.
-    const std::size_t limit = fs.maxNameLength(parent);
-    if (newName.size() + longestTrackFileSuffix() > limit) {
-        return heading + "The name is too long for this file system: it takes at most " +
-               std::to_string(limit - std::min(limit, longestTrackFileSuffix())) + " bytes.";
+    if (auto refusal = refusalOnWindows(newName)) {
+        return heading + *refusal;
+    }
+    if (auto refusal = refusalOfLength(fs, parent, newName)) {
+        return heading + *refusal;
     }
     const auto entries = fs.listFolder(parent);
     if (!entries) {

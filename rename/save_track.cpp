@@ -6,11 +6,25 @@
 #include "track_files_rename.h"
 #include "track_reader.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
+
 namespace trackloom {
 
 namespace {
 
 constexpr char reportLineEnd = '\r';
+
+// The file is formatted whole in memory before the first byte is written: without room for it
+// the save fails like any other write, with the previous file as it was.
+FsStatus writeDescriptionFile(const TrackState& state, FileSystem& fs, const std::string& path) {
+    try {
+        return writeInf(state.infEntries, fs, path);
+    } catch (const std::bad_alloc&) {
+        return FsStatus::failure(std::strerror(ENOMEM));
+    }
+}
 
 } // namespace
 
@@ -43,7 +57,7 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
     const std::string infPath =
         infFolder + pickFileIgnoringCase(*infListing, folderName(builtInfPath))
                         .value_or(folderName(builtInfPath));
-    if (const FsStatus written = writeInf(state.infEntries, fs, infPath); !written.ok) {
+    if (const FsStatus written = writeDescriptionFile(state, fs, infPath); !written.ok) {
         view.showFailure("Could not save " + infPath + reportLineEnd + written.reason);
         return SaveOutcome::Failed;
     }

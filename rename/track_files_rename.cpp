@@ -9,6 +9,18 @@ namespace trackloom {
 
 namespace {
 
+std::string whyPassedOver(const FolderEntry& entry, const std::optional<std::string>& source) {
+    switch (entry.kind) {
+    case EntryKind::Folder:
+        return "it is a folder";
+    case EntryKind::Other:
+        return "it is not a file (a link that leads nowhere, or a special file)";
+    case EntryKind::File:
+        break;
+    }
+    return "it differs from " + source.value_or(std::string()) + " only in letter case";
+}
+
 // The folder's names, listed once and kept up to date as the renames go.
 class FolderNames {
   public:
@@ -43,6 +55,22 @@ class FolderNames {
         return std::nullopt;
     }
 
+    // Entries the rename passes over although their names equal the source's without regard to
+    // case: anything but a file, and every file but the one taken as the source. Each keeps its
+    // old name, and with it leaves the track; the report names them.
+    std::vector<FileRenameFailure> passedOver(const FileRename& planned,
+                                              const std::optional<std::string>& source) const {
+        std::vector<FileRenameFailure> left;
+        for (const auto& entry : entries_) {
+            if (entry.name == source || entry.name == planned.to ||
+                !equalsIgnoreCase(entry.name, planned.from)) {
+                continue;
+            }
+            left.push_back({entry.name, planned.to, whyPassedOver(entry, source)});
+        }
+        return left;
+    }
+
     void renamed(const std::string& from, const std::string& to) {
         for (auto& entry : entries_) {
             if (entry.name == from) {
@@ -69,6 +97,8 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
     TrackFilesRenamed result;
     for (const auto& planned : trackFileRenames(oldName, newName)) {
         const auto source = names.findFile(planned.from);
+        const auto left = names.passedOver(planned, source);
+        result.failed.insert(result.failed.end(), left.begin(), left.end());
         // A file that already carries the new name letter for letter (a change of letter case
         // alone finds it) needs no rename; renaming it onto itself would count as a collision.
         if (!source || *source == planned.to) {

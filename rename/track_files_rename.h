@@ -28,6 +28,9 @@ struct TrackFilesRenamed {
 // Gives the track's files in the folder the new name. A source is found without regard to
 // letter case; a missing source is passed over. A rename whose target name is taken in any
 // letter case, or that the file system refuses, is passed over too, and recorded as failed.
+// So is every other entry named like a source without regard to case (a folder, a link that
+// leads nowhere, a second file that differs from the source only in letter case): it keeps
+// its old name.
 TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName);
 

@@ -1,19 +1,49 @@
+#include "child_process.h"
 #include "posix_file_system.h"
+#include "private_tmpfs.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace trackloom {
 namespace {
 
+using testing::ChildOutcome;
+using testing::fillFileSystem;
 using testing::makeFolder;
 using testing::readBytes;
+using testing::runInChild;
+using testing::runOnPrivateTmpfs;
 using testing::TempFolder;
 using testing::writeBytes;
+
+// The names in a folder, sorted, so a temporary file left behind shows.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        names.push_back(item.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        ADD_FAILURE() << "cannot stat " << path;
+    }
+    return info;
+}
 
 class PosixFileSystemTest : public ::testing::Test {
   protected:
@@ -67,10 +97,196 @@ TEST_F(PosixFileSystemTest, RenameNeverReplaces) {
     EXPECT_EQ(readBytes(temp / "c"), "a");
 }
 
+TEST_F(PosixFileSystemTest, ReplaceRefusesAFileThatNoOneMayWriteEvenForRoot) {
+    const std::string path = temp / "a.inf";
+    writeBytes(path, "old");
+    ::chmod(path.c_str(), 0444);
+
+    const FsStatus status = fs.replaceFile(path, "new");
+
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.reason, "The file is read-only");
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(namesIn(temp.path()), std::vector<std::string>{"a.inf"});
+}
+
+TEST_F(PosixFileSystemTest, ReplaceKeepsOwnerGroupAndSetIdBits) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another owner";
+    }
+    const std::string path = temp / "a.inf";
+    writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+
+    ASSERT_TRUE(fs.replaceFile(path, "new").ok);
+
+    const struct stat info = statOf(path);
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(info.st_uid, 1234u);
+    EXPECT_EQ(info.st_gid, 5678u);
+    EXPECT_EQ(info.st_mode & 07777, 02640u);
+}
+
+TEST_F(PosixFileSystemTest, NewFileTakesThePermissionsTheUserMaskLeaves) {
+    for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{027, 0640}, {002, 0664}}) {
+        const std::string path = temp / ("new" + std::to_string(mask) + ".inf");
+        const mode_t previousMask = ::umask(mask);
+        const FsStatus status = fs.replaceFile(path, "new");
+        ::umask(previousMask);
+
+        ASSERT_TRUE(status.ok);
+        EXPECT_EQ(statOf(path).st_mode & 07777, mode) << "umask " << mask;
+    }
+}
+
+// The temporary file beside a name as long as the file system allows must still fit.
+TEST_F(PosixFileSystemTest, ReplacesAFileWhoseNameIsAsLongAsTheFileSystemAllows) {
+    const std::string path = temp / std::string(fs.maxNameLength(temp.path()), 'n');
+    writeBytes(path, "old");
+    const FsStatus status = fs.replaceFile(path, "new");
+    EXPECT_TRUE(status.ok) << status.reason;
+    EXPECT_EQ(readBytes(path), "new");
+}
+
+// A user other than root, in a forked child, over a folder that user owns.
+class ReplaceAsAnotherUser : public PosixFileSystemTest {
+  protected:
+    static constexpr uid_t user = 1234;
+    static constexpr gid_t ownGroup = 4321;
+    static constexpr gid_t fileGroup = 5678;
+
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only root can act as another user";
+        }
+        ::chmod(temp.path().c_str(), 0755);
+        makeFolder(folder);
+        ASSERT_EQ(::chown(folder.c_str(), user, ownGroup), 0);
+        writeBytes(file, "old");
+    }
+
+    // Saves the file as the user, a member of the given groups besides its own.
+    ChildOutcome saveAsUser(const std::vector<gid_t>& groups) {
+        return runInChild([&] {
+            if (::setgroups(groups.size(), groups.data()) != 0 ||
+                ::setresgid(ownGroup, ownGroup, ownGroup) != 0 ||
+                ::setresuid(user, user, user) != 0) {
+                return std::string("cannot become the user");
+            }
+            const FsStatus status = PosixFileSystem().replaceFile(file, "new");
+            return status.ok ? std::string("saved") : status.reason;
+        });
+    }
+
+    std::string folder = temp / "home";
+    std::string file = folder + "/a.inf";
+};
+
+TEST_F(ReplaceAsAnotherUser, OwnerKeepsTheGroupWhenAMemberOfIt) {
+    ASSERT_EQ(::chown(file.c_str(), user, fileGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+
+    EXPECT_EQ(saveAsUser({fileGroup}).output, "saved");
+
+    const struct stat info = statOf(file);
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(info.st_uid, user);
+    EXPECT_EQ(info.st_gid, fileGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
+TEST_F(ReplaceAsAnotherUser, OwnerOutsideTheGroupStillSavesUnderItsOwnGroup) {
+    ASSERT_EQ(::chown(file.c_str(), user, fileGroup), 0);
+
+    EXPECT_EQ(saveAsUser({}).output, "saved");
+
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(statOf(file).st_gid, ownGroup);
+}
+
+// The user may write the folder but not the file: the file is not the user's to replace.
+TEST_F(ReplaceAsAnotherUser, FileTheUserMayNotWriteIsKept) {
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+
+    EXPECT_EQ(saveAsUser({}).output, std::strerror(EACCES));
+
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_EQ(statOf(file).st_uid, 0u);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.inf"});
+}
+
+// The kernel's signal would end the program; the save must fail instead and clean up after
+// itself, and leave the caller's handling of the signal as it found it.
+TEST_F(PosixFileSystemTest, FileSizeLimitFailsTheReplaceInsteadOfEndingTheProgram) {
+    const std::string path = temp / "a.inf";
+    writeBytes(path, "previous");
+    const ChildOutcome outcome = runInChild([&] {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FsStatus status = fs.replaceFile(path, std::string(65536, 'n'));
+        struct sigaction after {};
+        ::sigaction(SIGXFSZ, nullptr, &after);
+        return status.reason + (after.sa_handler == SIG_DFL ? "" : ", signal left ignored");
+    });
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.status;
+    EXPECT_EQ(outcome.output, std::strerror(EFBIG));
+    EXPECT_EQ(readBytes(path), "previous");
+    EXPECT_EQ(namesIn(temp.path()), std::vector<std::string>{"a.inf"});
+}
+
+// A file system that does not know RENAME_NOREPLACE answers EINVAL.
+class FileSystemWithoutNoReplace : public PosixFileSystem {
+  protected:
+    int renameExclusively(const char*, const char*) override {
+        errno = EINVAL;
+        return -1;
+    }
+};
+
+TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagFilesAreLinkedOverAndFoldersRefused) {
+    FileSystemWithoutNoReplace old;
+    writeBytes(temp / "a", "a");
+    writeBytes(temp / "b", "b");
+    makeFolder(temp / "folder");
+
+    const FsStatus taken = old.renameNoReplace(temp / "a", temp / "b");
+    EXPECT_EQ(taken.reason, std::strerror(EEXIST));
+    const FsStatus folder = old.renameNoReplace(temp / "folder", temp / "moved");
+    EXPECT_EQ(folder.reason, std::strerror(EINVAL));
+    EXPECT_TRUE(old.renameNoReplace(temp / "a", temp / "c").ok);
+
+    EXPECT_EQ(namesIn(temp.path()), (std::vector<std::string>{"b", "c", "folder"}));
+    EXPECT_EQ(readBytes(temp / "b"), "b");
+    EXPECT_EQ(readBytes(temp / "c"), "a");
+}
+
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
     std::string bytes = "kept";
     EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
     EXPECT_EQ(bytes, "kept");
+}
+
+// The regression that matters: a failed write must be reported, not turned into an empty file.
+TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile) {
+    const auto seen = runOnPrivateTmpfs(256 * 1024, [](const std::string& disk) {
+        writeBytes(disk + "track.inf", "previous bytes");
+        fillFileSystem(disk + "filler");
+        PosixFileSystem fs;
+
+        const FsStatus status = fs.replaceFile(disk + "track.inf", std::string(65536, 'n'));
+
+        std::string seenThere = "ok " + std::to_string(status.ok) + "\nreason " + status.reason;
+        for (const auto& name : namesIn(disk)) {
+            seenThere += "\nname " + name;
+        }
+        return seenThere + "\ncontent " + readBytes(disk + "track.inf");
+    });
+    if (!seen) {
+        GTEST_SKIP() << "mounting a tmpfs in a private mount namespace was refused";
+    }
+    EXPECT_EQ(*seen, "ok 0\nreason No space left on device\nname filler\nname track.inf\n"
+                     "content previous bytes");
 }
 
 } // namespace

@@ -154,8 +154,9 @@ TEST_F(RealFault, NameTooLongForTheFileSystemIsRefusedBeforeAnythingIsWritten) {
 
 class DeepPath : public ReliabilityWindow {};
 
-// Every name fits, but the renamed folder's whole path is longer than the kernel takes.
-TEST_F(DeepPath, PathTooLongForTheKernelStopsTheFolderRenameAfterTheWrite) {
+// Every name fits, but the paths of the renamed track's files would be longer than the kernel
+// takes: the folder would rename and every file after it fail, so the name is refused first.
+TEST_F(DeepPath, NameTooLongForATrackThisDeepIsRefusedBeforeAnythingIsWritten) {
     QString parent = root.path();
     while (parent.size() < 3950) {
         parent += QLatin1Char('/') +
@@ -174,16 +175,11 @@ TEST_F(DeepPath, PathTooLongForTheKernelStopsTheFolderRenameAfterTheWrite) {
     clickSave();
 
     const auto message = onlyMessage();
-    EXPECT_EQ(message.icon, Dialogs::Icon::Critical);
-    EXPECT_TRUE(message.text.contains(QStringLiteral("\rCould not rename the folder ") + folder +
-                                      QStringLiteral(" to ") + parent + QLatin1Char('/') + newName +
-                                      QLatin1Char('\r') +
-                                      QString::fromStdString(systemReason(ENAMETOOLONG))))
+    EXPECT_EQ(message.icon, Dialogs::Icon::Exclamation);
+    EXPECT_TRUE(message.text.contains(QStringLiteral("too long for a track this deep")))
         << message.text.toStdString();
-    DiskHashes expected = before;
-    const std::string inf = (folder + QStringLiteral("/Harbour.inf")).toStdString();
-    expected[inf.substr(rootPath().size() + 1)] = hashOf(harbourWritten());
-    EXPECT_EQ(disk(), expected);
+    EXPECT_EQ(disk(), before);
+    EXPECT_EQ(window->txtFolder->text(), newName);
     expectUsableAfterwards();
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace trackloom::testing {
 namespace {
@@ -31,6 +32,20 @@ TEST_F(SaveFailure, WriteFailureStopsBeforeAnyRenameAndNamesTheFile) {
     EXPECT_EQ(view.calls(),
               (Calls{"read selected", "fillFields",
                      "failure Could not save " + folder + "/old.inf\rIs a directory"}));
+}
+
+// Root could replace it, so the save itself must keep a file that no one may write.
+TEST_F(SaveFailure, ReadOnlyDescriptionFileIsKeptAndNamedAndNothingIsRenamed) {
+    const std::string folder = makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}});
+    ::chmod((folder + "/old.inf").c_str(), 0444);
+    const auto before = snapshotTree(parent());
+    RecordingSaveView view(folder);
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Failed);
+
+    EXPECT_EQ(snapshotTree(parent()), before);
+    EXPECT_EQ(view.calls().back(),
+              "failure Could not save " + folder + "/old.inf\rThe file is read-only");
 }
 
 TEST_F(SaveFailure, FolderRenameFailureLeavesTheFileWrittenUnderTheOldName) {
@@ -105,28 +120,6 @@ TEST_F(SaveFailure, FullFileSystemKeepsThePreviousFileAndRenamesNothing) {
     EXPECT_EQ(*seen, "outcome " + std::to_string(static_cast<int>(SaveOutcome::Failed)) +
                          "\nunchanged 1\nprevious previous\nread selected\nfillFields\nfailure "
                          "Could not save DISK/old/old.inf\rNo space left on device\n");
-}
-
-// The regression that matters: a failed write must be reported, not turned into an empty file.
-TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile) {
-    const auto seen = runOnPrivateTmpfs(smallTmpfs, [](const std::string& disk) {
-        writeBytes(disk + "track.inf", "previous bytes");
-        fillFileSystem(disk + "filler");
-        const auto before = snapshotTree(disk);
-        PosixFileSystem fs;
-
-        const FsStatus status = fs.replaceFile(disk + "track.inf", std::string(65536, 'n'));
-
-        std::ostringstream out;
-        out << "ok " << status.ok << "\nreason " << status.reason << "\n";
-        out << "unchanged " << (snapshotTree(disk) == before) << "\n";
-        out << "content " << readBytes(disk + "track.inf") << "\n";
-        return out.str();
-    });
-    if (!seen) {
-        GTEST_SKIP() << mountRefusedNote;
-    }
-    EXPECT_EQ(*seen, "ok 0\nreason No space left on device\nunchanged 1\ncontent previous bytes\n");
 }
 
 } // namespace

@@ -86,6 +86,8 @@ struct SourceChoice {
     std::vector<std::string> afterwards;
     // A folder beside them, which is never a source.
     std::string folder;
+    // What the report says of the entry that kept its old name.
+    std::string passedOverLine;
 };
 
 void PrintTo(const SourceChoice& item, std::ostream* out) {
@@ -95,7 +97,9 @@ void PrintTo(const SourceChoice& item, std::ostream* out) {
 class SaveTrackSourceChoice : public SaveTrack,
                               public ::testing::WithParamInterface<SourceChoice> {};
 
-TEST_P(SaveTrackSourceChoice, ExactNameWinsElseFirstInByteOrder) {
+// One entry takes the new name; every other one named like it stays behind, and the report
+// says so, since it no longer belongs to the track.
+TEST_P(SaveTrackSourceChoice, ExactNameWinsElseFirstInByteOrderAndTheOthersAreNamed) {
     Files before;
     for (const auto& name : GetParam().present) {
         before[name] = name;
@@ -113,14 +117,30 @@ TEST_P(SaveTrackSourceChoice, ExactNameWinsElseFirstInByteOrder) {
         expected[GetParam().afterwards[i]] = GetParam().present[i];
     }
     EXPECT_EQ(contentsOf("new"), expected);
+    EXPECT_EQ(view.calls().back(),
+              "failure " + renameReport("old", "new") + "\r" + GetParam().passedOverLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveTrackSourceChoice,
-    ::testing::Values(SourceChoice{"ExactWins", {"OLD.CAM", "old.cam"}, {"OLD.CAM", "new.cam"}, ""},
-                      SourceChoice{
-                          "FirstInByteOrder", {"OLD.CAM", "Old.cam"}, {"new.cam", "Old.cam"}, ""},
-                      SourceChoice{"FolderIsNoSource", {"Old.cam"}, {"new.cam"}, "OLD.CAM"}),
+    ::testing::Values(
+        SourceChoice{"ExactWins",
+                     {"OLD.CAM", "old.cam"},
+                     {"OLD.CAM", "new.cam"},
+                     "",
+                     "Could not rename OLD.CAM to new.cam: it differs from old.cam only in letter "
+                     "case"},
+        SourceChoice{"FirstInByteOrder",
+                     {"OLD.PAN", "Old.pan"},
+                     {"new.pan", "Old.pan"},
+                     "",
+                     "Could not rename Old.pan to new.pan: it differs from OLD.PAN only in letter "
+                     "case"},
+        SourceChoice{"FolderIsNoSource",
+                     {"Old.cam"},
+                     {"new.cam"},
+                     "OLD.CAM",
+                     "Could not rename OLD.CAM to new.cam: it is a folder"}),
     [](const auto& test) { return test.param.label; });
 
 TEST_F(SaveTrack, ChangeOfLetterCaseAloneRenames) {
@@ -165,13 +185,52 @@ TEST_F(SaveTrack, BoxEqualToTheCurrentNameSavesTheFileFoundAndPointsTheBrowserAt
     EXPECT_EQ(view.calls(), savedCalls("old", "Saved " + parent() + "old/OLD.INF"));
 }
 
-TEST_F(SaveTrack, LongestNameThatEveryFileCanTakeIsAccepted) {
+// The save's temporary file must fit beside the files too, or every later save fails.
+TEST_F(SaveTrack, LongestNameThatEveryFileCanTakeIsAcceptedAndSavesAgain) {
     const std::string name(fs.maxNameLength(parent()) - longestTrackFileSuffix(), 'n');
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"oldz.bmq", "z"}}));
 
     EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved);
+    state.infEntries.push_back({"FOGCOLOR", "1,2,3", ""});
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved);
 
     EXPECT_EQ(contentsOf(name), (Files{{name + ".inf", writtenMark}, {name + "z.bmq", "z"}}));
+}
+
+// Windows keeps these names for devices only when they stand alone or before a dot.
+TEST_F(SaveTrack, NamesThatOnlyLookLikeWhatWindowsRefusesAreAccepted) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}}));
+    for (const std::string name :
+         {"CONSOLE", "COM10", "LPT0", "xNUL", "aux-track", "Com", " leading blank", "a.b", "a;b",
+          "caf\xe9", "dots...in.the.middle"}) {
+        EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved) << name;
+        EXPECT_EQ(readBytes(parent() + name + "/" + name + ".inf"), written()) << name;
+    }
+}
+
+// Deep in its folders the track's files reach the path limit before its folder does: the
+// folder would rename, and every file after it fail.
+TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndAShortOneIsNot) {
+    std::string deep = parent();
+    while (deep.size() < 3950) {
+        deep += std::string(std::min<std::size_t>(200, 3950 - deep.size()), 'd') + "/";
+    }
+    makeFolder(deep + "old");
+    writeBytes(deep + "old/old.inf", "previous");
+    RecordingSaveView view(deep + "old");
+    const std::string name(100, 'n');
+    const auto before = snapshotTree(parent());
+
+    EXPECT_EQ(saveTrack(state, fs, view, deep, name), SaveOutcome::Refused);
+
+    EXPECT_EQ(snapshotTree(parent()), before);
+    const std::size_t longest = deep.size() + name.size() + 1 + name.size() + 5;
+    EXPECT_EQ(view.calls().back(),
+              "refusal The track folder was not renamed and nothing was saved.\rThe name is too "
+              "long for a track this deep in its folders: the path of its longest file would "
+              "take " +
+                  std::to_string(longest) + " bytes, and the system allows at most 4095.");
+    EXPECT_EQ(saveTrack(state, fs, view, deep, "new"), SaveOutcome::Saved);
 }
 
 struct Collision {
@@ -259,18 +318,39 @@ TEST_P(SaveTrackBadName, RefusedBeforeAnythingIsWrittenOrRenamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveTrackBadName,
-    ::testing::Values(BadName{"Empty", "", "empty"}, BadName{"BlanksOnly", "   ", "only blanks"},
-                      BadName{"Slash", "a/b", "may not hold"},
-                      BadName{"Backslash", "a\\b", "may not hold"},
-                      BadName{"Nul", std::string("a\0b", 3), "may not hold"},
-                      BadName{"Dot", ".", "taken by the file system"},
-                      BadName{"DotDot", "..", "taken by the file system"},
-                      BadName{"TooLong", std::string(300, 'n'), "too long"},
-                      // The folder could take it, but not its texture pages.
-                      BadName{"TooLongForTheFiles", std::string(252, 'n'), "too long"},
-                      BadName{"FolderExactly", "Taken", "Taken is already taken"},
-                      BadName{"FolderInAnotherCase", "TAKEN", "Taken is already taken"},
-                      BadName{"FileInAnotherCase", "Notes.TXT", "notes.txt is already taken"}),
+    ::testing::Values(
+        BadName{"Empty", "", "empty"}, BadName{"BlanksOnly", "   ", "only blanks"},
+        BadName{"Slash", "a/b", "may not hold /"}, BadName{"Backslash", "a\\b", "may not hold"},
+        BadName{"Nul", std::string("a\0b", 3), "may not hold"},
+        BadName{"Dot", ".", "taken by the file system"},
+        BadName{"DotDot", "..", "taken by the file system"},
+        BadName{"TooLong", std::string(300, 'n'), "it takes at most 250 bytes."},
+        // The folder could take it, but not its texture pages.
+        BadName{"TooLongForTheFiles", std::string(252, 'n'), "it takes at most 250 bytes."},
+        BadName{"LeadingDot", ".hidden", "may not start with a dot"},
+        BadName{"LeadingDots", "...", "may not start with a dot"},
+        BadName{"LessThan", "a<b", "any of < > : \" | ? *"},
+        BadName{"GreaterThan", "a>b", "any of < > : \" | ? *"},
+        BadName{"Colon", "C:track", "any of < > : \" | ? *"},
+        BadName{"Quote", "\"quoted\"", "any of < > : \" | ? *"},
+        BadName{"Bar", "a|b", "any of < > : \" | ? *"},
+        BadName{"Question", "why?", "any of < > : \" | ? *"},
+        BadName{"Star", "*", "any of < > : \" | ? *"}, BadName{"Tab", "a\tb", "control characters"},
+        BadName{"LineEnd", "a\r\nb", "control characters"},
+        BadName{"Escape", "\x1f", "control characters"},
+        BadName{"TrailingBlank", "Bayside ", "end in a blank or a dot"},
+        BadName{"TrailingDot", "Bayside.", "end in a blank or a dot"},
+        BadName{"Console", "CON", "The name CON is taken by a device"},
+        BadName{"PrinterLowerCase", "prn", "The name PRN is taken by a device"},
+        BadName{"AuxBeforeADot", "Aux.track", "The name AUX is taken by a device"},
+        BadName{"NulDevice", "nul.a.b", "The name NUL is taken by a device"},
+        BadName{"Com1", "com1", "The name COM1 is taken by a device"},
+        BadName{"Com9", "COM9.x", "The name COM9 is taken by a device"},
+        BadName{"Lpt1", "LPT1", "The name LPT1 is taken by a device"},
+        BadName{"Lpt9", "lPt9", "The name LPT9 is taken by a device"},
+        BadName{"FolderExactly", "Taken", "Taken is already taken"},
+        BadName{"FolderInAnotherCase", "TAKEN", "Taken is already taken"},
+        BadName{"FileInAnotherCase", "Notes.TXT", "notes.txt is already taken"}),
     [](const auto& test) { return test.param.label; });
 
 } // namespace

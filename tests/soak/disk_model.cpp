@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace trackloom {
@@ -53,6 +54,19 @@ QString describe(const std::optional<QByteArray>& content) {
     return QStringLiteral("%1 bytes: %2")
         .arg(content->size())
         .arg(QString::fromLatin1(content->toPercentEncoding(" ';\t")).left(400));
+}
+
+// A name that would hide the track, or that a Windows system cannot hold.
+bool hiddenOrRefusedOnWindows(const QString& name) {
+    static const QRegularExpression device(
+        QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto refusedCharacter = [](QChar c) {
+        return c.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(c);
+    };
+    return name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')) ||
+           name.endsWith(QLatin1Char('.')) ||
+           std::any_of(name.begin(), name.end(), refusedCharacter) || device.match(name).hasMatch();
 }
 
 } // namespace
@@ -153,6 +167,9 @@ bool DiskModel::refusesName(const QString& oldName, const QString& newName) cons
         return true;
     }
     if (newName == QLatin1String(".") || newName == QLatin1String("..")) {
+        return true;
+    }
+    if (hiddenOrRefusedOnWindows(newName)) {
         return true;
     }
     if (QFile::encodeName(newName).size() + longestSuffixBytes() > longestNameBytes) {

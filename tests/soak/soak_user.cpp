@@ -42,7 +42,7 @@ const std::vector<QString> valuePool = {
 
 const std::vector<QString> freshFolderNames = {
     QStringLiteral("Bayside"), QStringLiteral("Cove"),      QStringLiteral("Old Port"),
-    QStringLiteral(" Dunes "), QStringLiteral("Caf\u00e9"), QStringLiteral("CAF\u00c9"),
+    QStringLiteral(" Dunes"),  QStringLiteral("Caf\u00e9"), QStringLiteral("CAF\u00c9"),
     QStringLiteral("Track-2"), QStringLiteral("x"),         QStringLiteral("Harbour")};
 
 const std::vector<QString> refusedFolderNames = {QStringLiteral(""),
@@ -51,6 +51,10 @@ const std::vector<QString> refusedFolderNames = {QStringLiteral(""),
                                                  QStringLiteral("back\\slash"),
                                                  QStringLiteral("."),
                                                  QStringLiteral(".."),
+                                                 QStringLiteral(".hidden"),
+                                                 QStringLiteral("Dunes "),
+                                                 QStringLiteral("Bay:side"),
+                                                 QStringLiteral("con.track"),
                                                  QString(300, QLatin1Char('n'))};
 
 const std::vector<QString> typedPieces = {

@@ -1,0 +1,68 @@
+#include "quiet_track_view.h"
+#include "save_fixture.h"
+#include "track_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace trackloom::testing {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+class SaveLinks : public SaveFixture {
+  protected:
+    // The track reads again from its folder, as the next pick would read it.
+    bool opensAgain(const std::string& name) {
+        TrackState reread;
+        QuietTrackView quiet;
+        return loadTrack(reread, fs, quiet, parent() + name) == LoadOutcome::Loaded &&
+               reread.infEntries.size() == state.infEntries.size();
+    }
+};
+
+TEST_F(SaveLinks, ALinkThatLeadsNowhereBesideTheTrackDoesNotStopTheRename) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}}));
+    stdfs::create_symlink("nowhere", parent() + "ghost");
+    stdfs::create_symlink("loop", parent() + "loop");
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(readBytes(parent() + "new/new.cam"), "cam");
+    EXPECT_TRUE(opensAgain("new"));
+}
+
+// A link is renamed as a link: what it points at keeps its name and bytes.
+TEST_F(SaveLinks, TrackFilesLinkedToEachOtherAreRenamedAsLinksAndTheTrackOpensAgain) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
+    stdfs::create_symlink("old.pan", parent() + "old/old.fob");
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");
+    ASSERT_TRUE(stdfs::is_symlink(parent() + "new/new.fob"));
+    EXPECT_EQ(stdfs::read_symlink(parent() + "new/new.fob"), "old.pan");
+    EXPECT_TRUE(opensAgain("new"));
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+}
+
+// Such a link is no file the rename can take along: it stays, and the report names it.
+TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameIsNamedAndTheOthersRenamed) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
+    stdfs::create_symlink(parent() + "old/old.pan", parent() + "old/old.fob");
+
+    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+
+    EXPECT_EQ(readBytes(parent() + "new/new.inf"), written());
+    EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");
+    EXPECT_TRUE(stdfs::is_symlink(parent() + "new/old.fob"));
+    EXPECT_EQ(view.calls().back(), "failure Saved " + parent() +
+                                       "new/new.inf\rRenamed folder old to new\rRenamed files "
+                                       "under new\rCould not rename old.fob to new.fob: it is "
+                                       "not a file (a link that leads nowhere, or a special file)");
+    EXPECT_TRUE(opensAgain("new"));
+}
+
+} // namespace
+} // namespace trackloom::testing
