@@ -10,10 +10,10 @@
 #include "frm_main.h"
 #include "name_value.h"
 #include "numeric_text.h"
+#include "path_text.h"
 #include "paths.h"
 #include "track_state.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -53,8 +53,8 @@ void frmMain::fillFields() {
     txtAuthor->setText(decodeCodePage(name.author));
     txtName->setText(decodeCodePage(name.name));
 
-    const std::string trackFolder = QFile::encodeName(fbMain->selectedItem).toStdString();
-    txtFolder->setText(QFile::decodeName(QByteArray::fromStdString(folderName(trackFolder))));
+    const std::string trackFolder = pathToBytes(fbMain->selectedItem);
+    txtFolder->setText(shownPath(pathFromBytes(folderName(trackFolder))));
 
     for (std::size_t i = 0; i < sliderCount; ++i) {
         QSlider* slider = editSld[i];

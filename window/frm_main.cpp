@@ -5,13 +5,13 @@
 #include "attribute_menu.h"
 #include "dialogs.h"
 #include "folder_box.h"
+#include "path_text.h"
 #include "save_binding.h"
 #include "settings_store.h"
 #include "track_state.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +72,7 @@ void frmMain::loadStep() {
 }
 
 void frmMain::loadTrack(const QString& folder) {
-    trackloom::loadTrack(state_, fileSystem_, *this, QFile::encodeName(folder).toStdString());
+    trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
 }
 
 void frmMain::selFrame(int index) {
@@ -93,8 +93,7 @@ void frmMain::enableEditing(bool enabled) {
 void frmMain::readFailed(const std::string& path, const std::string& reason) {
     dialogs_.message(this,
                      tr("The description file '%1' cannot be read.\n\n%2")
-                         .arg(QFile::decodeName(QByteArray::fromStdString(path)),
-                              QString::fromLocal8Bit(reason)),
+                         .arg(shownPath(pathFromBytes(path)), QString::fromLocal8Bit(reason)),
                      Dialogs::Icon::Critical);
 }
 

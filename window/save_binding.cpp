@@ -3,10 +3,10 @@
 #include "dialogs.h"
 #include "folder_box.h"
 #include "frm_main.h"
+#include "path_text.h"
 #include "paths.h"
 #include "save_track.h"
 
-#include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,18 +16,15 @@ namespace trackloom {
 
 namespace {
 
-QString fromPathBytes(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-std::string toPathBytes(const QString& text) {
-    return QFile::encodeName(text).toStdString();
+// Reports and the Folder box show names as the browser does.
+QString shownText(const std::string& bytes) {
+    return shownPath(pathFromBytes(bytes));
 }
 
 } // namespace
 
 std::string WindowSaveView::selectedTrackFolder() {
-    return toPathBytes(window_.fbMain->selectedItem);
+    return pathToBytes(window_.fbMain->selectedItem);
 }
 
 void WindowSaveView::fillFields() {
@@ -39,33 +36,35 @@ void WindowSaveView::refreshBrowser() {
 }
 
 void WindowSaveView::setBrowserPath(const std::string& path) {
-    window_.fbMain->setPath(fromPathBytes(path));
+    window_.fbMain->setPath(pathFromBytes(path));
 }
 
 void WindowSaveView::setSelectedTrackFolder(const std::string& path) {
-    window_.fbMain->selectedItem = fromPathBytes(path);
+    window_.fbMain->selectedItem = pathFromBytes(path);
 }
 
 void WindowSaveView::setFolderText(const std::string& name) {
-    window_.txtFolder->setText(fromPathBytes(name));
+    window_.txtFolder->setText(shownText(name));
 }
 
 // The texts keep their lone carriage returns as line breaks; the message box shows them as such.
 void WindowSaveView::showReport(const std::string& text) {
-    window_.dialogs().message(&window_, fromPathBytes(text), Dialogs::Icon::Information);
+    window_.dialogs().message(&window_, shownText(text), Dialogs::Icon::Information);
 }
 
 void WindowSaveView::showRefusal(const std::string& text) {
-    window_.dialogs().message(&window_, fromPathBytes(text), Dialogs::Icon::Exclamation);
+    window_.dialogs().message(&window_, shownText(text), Dialogs::Icon::Exclamation);
 }
 
 void WindowSaveView::showFailure(const std::string& text) {
-    window_.dialogs().message(&window_, fromPathBytes(text), Dialogs::Icon::Critical);
+    window_.dialogs().message(&window_, shownText(text), Dialogs::Icon::Critical);
 }
 
 void cmdSaveClick(frmMain& window) {
-    const std::string parent = parentPath(toPathBytes(window.fbMain->selectedItem));
-    const std::string newName = toPathBytes(window.txtFolder->text());
+    const std::string folder = pathToBytes(window.fbMain->selectedItem);
+    const std::string parent = parentPath(folder);
+    const std::string newName =
+        typedNameBytes(window.txtFolder->text(), pathFromBytes(folderName(folder)));
     WindowSaveView view(window);
     saveTrack(window.state(), window.fileSystem(), view, parent, newName);
 }
