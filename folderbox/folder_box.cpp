@@ -4,10 +4,10 @@
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
 #include "folder_paths.h"
+#include "path_text.h"
 #include "twips.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <algorithm>
 
 namespace trackloom {
@@ -20,17 +20,20 @@ constexpr int chooserHeightTwips = 315;
 constexpr int listTopTwips = 360;
 
 QString driveMessage(const QString& drive) {
-    return drive.toUpper() + QStringLiteral("\\ is not accessible.\r\rThe device is not ready.");
+    return shownPath(drive).toUpper() +
+           QStringLiteral("\\ is not accessible.\r\rThe device is not ready.");
 }
 
 QString folderMessage(const QString& text) {
-    return QStringLiteral("Cannot find the folder '") + text + QLatin1Char('\'');
+    return QStringLiteral("Cannot find the folder '") + shownPath(text) + QLatin1Char('\'');
 }
 
 } // namespace
 
-folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives)
-    : QWidget(parent), messageBoxes(dialogs), driveSource(std::move(listDrives)) {
+folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
+                     std::unique_ptr<FileSystem> fileSystem)
+    : QWidget(parent), messageBoxes(dialogs), driveSource(std::move(listDrives)),
+      folders(std::move(fileSystem)) {
     objDrive = new QComboBox(this);
     auto* list = new FolderList(this);
     entryDelegate = new FolderEntryDelegate(list);
@@ -45,7 +48,7 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives)
     // `activated` comes only from the user, never from the chooser being set by code.
     connect(objDrive, &QComboBox::activated, this, &folderBox::chooseDrive);
 
-    moveListToNearestFolder(QDir::cleanPath(QDir::currentPath()));
+    moveListToNearestFolder(absoluteFolderPath(processCurrentFolder(), QStringLiteral("/")));
     readDrives();
     resize(twipsToPixels(defaultWidthTwips), twipsToPixels(defaultHeightTwips));
     // A hidden widget gets its resize event only when shown; the parts fit from the start.
@@ -59,7 +62,7 @@ QString folderBox::Drive() const {
 void folderBox::setDrive(const QString& drive) {
     for (;;) {
         const QString asked = driveOf(absoluteFolderPath(drive, currentFolder), knownDrives);
-        if (canList(asked)) {
+        if (canList(*folders, asked)) {
             showDrive(asked);
             return;
         }
@@ -113,7 +116,7 @@ void folderBox::layOutParts() {
 }
 
 bool folderBox::moveList(const QString& folder) {
-    const std::optional<QStringList> names = subFolderNames(folder);
+    const std::optional<QStringList> names = subFolderNames(*folders, folder);
     if (!names) {
         return false;
     }

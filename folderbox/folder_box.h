@@ -1,10 +1,12 @@
 #pragma once
 
 #include "drives.h"
+#include "posix_file_system.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QListWidget;
@@ -16,14 +18,16 @@ class FolderEntryDelegate;
 
 // A drive chooser over a folder list in which the user walks the machine's folders and picks
 // one. A pick stores the folder's full path in selectedItem and raises pathChange; writes from
-// code never raise it.
+// code never raise it. Paths keep the bytes of names that are not UTF-8 (see path_text.h).
 class folderBox : public QWidget {
     Q_OBJECT
 
   public:
-    // `listDrives` lists the machine's drives; tests hand in their own.
-    explicit folderBox(Dialogs& dialogs, QWidget* parent = nullptr,
-                       DriveSource listDrives = mountedDrives);
+    // `listDrives` lists the machine's drives and `fileSystem` the folders; tests hand in their
+    // own.
+    explicit folderBox(
+        Dialogs& dialogs, QWidget* parent = nullptr, DriveSource listDrives = mountedDrives,
+        std::unique_ptr<FileSystem> fileSystem = std::make_unique<PosixFileSystem>());
 
     QString selectedItem;
     bool handleError = false;
@@ -57,6 +61,7 @@ class folderBox : public QWidget {
 
     Dialogs& messageBoxes;
     DriveSource driveSource;
+    std::unique_ptr<FileSystem> folders;
     QStringList knownDrives;
     QString currentFolder;
     FolderEntryDelegate* entryDelegate = nullptr;

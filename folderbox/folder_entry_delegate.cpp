@@ -1,5 +1,8 @@
 #include "folder_entry_delegate.h"
 
+#include "folder_paths.h"
+#include "path_text.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
@@ -14,10 +17,6 @@ constexpr int indentPerLevel = 8;
 
 qsizetype depthOf(const QString& path) {
     return path == QLatin1String("/") ? 0 : path.count(QLatin1Char('/'));
-}
-
-QString nameOf(const QString& path) {
-    return path == QLatin1String("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 int indentOf(const QModelIndex& index) {
@@ -40,6 +39,11 @@ const QIcon& FolderEntryDelegate::folderIcon(const QWidget* widget, bool open) c
     return icon;
 }
 
+QString FolderEntryDelegate::displayText(const QVariant& value, const QLocale& /*locale*/) const {
+    const QString path = value.toString();
+    return path == QLatin1String("/") ? path : shownPath(folderNameOf(path));
+}
+
 void FolderEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem indented(option);
@@ -55,8 +59,7 @@ QSize FolderEntryDelegate::sizeHint(const QStyleOptionViewItem& option,
 void FolderEntryDelegate::initStyleOption(QStyleOptionViewItem* option,
                                           const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const QString path = option->text;
-    option->text = nameOf(path);
+    const QString path = index.data(Qt::DisplayRole).toString();
     option->icon = folderIcon(option->widget, depthOf(path) <= currentDepth);
     option->features |= QStyleOptionViewItem::HasDecoration;
 }

@@ -5,14 +5,17 @@
 
 namespace trackloom {
 
-// Shows an entry of the folder list, whose text is a full path, as the folder's own name,
-// indented by its depth, with an open folder icon for the current folder and those above it.
+// Shows an entry of the folder list, whose text is a full path, as the folder's own name (as
+// shownPath shows it), indented by its depth, with an open folder icon for the current folder and
+// those above it.
 class FolderEntryDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setCurrentFolder(const QString& folder);
 
+    // Shows the entry's full path as the folder's own name; the root shows as "/".
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

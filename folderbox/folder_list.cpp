@@ -1,7 +1,12 @@
 #include "folder_list.h"
 
+#include "folder_paths.h"
+#include "path_text.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace trackloom {
 
@@ -46,6 +51,32 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     const QListWidgetItem* before = currentItem();
     QListWidget::keyPressEvent(event);
     reportMovedHighlight(before);
+}
+
+void FolderList::keyboardSearch(const QString& search) {
+    // Letters typed in quick succession extend one search, as in Qt's own lists.
+    const bool continuing = !search.isEmpty() && sinceLastTyped.isValid() &&
+                            sinceLastTyped.elapsed() <= QApplication::keyboardInputInterval();
+    sinceLastTyped.start();
+    typed = continuing ? typed + search : search;
+    if (typed.isEmpty() || count() == 0) {
+        return;
+    }
+    // A new search, or one letter typed again and again, starts after the highlighted entry, so
+    // repeating a letter steps through the names that begin with it. The root has no name: a
+    // full path is never what the user types.
+    const bool oneLetterRepeated = typed.count(typed.back()) == typed.size();
+    const QString wanted = oneLetterRepeated ? QString(typed.back()) : typed;
+    const bool stepPast = currentRow() >= 0 && (!continuing || oneLetterRepeated);
+    const int first = stepPast ? currentRow() + 1 : std::max(currentRow(), 0);
+    for (int step = 0; step < count(); ++step) {
+        const int row = (first + step) % count();
+        const QString name = shownPath(folderNameOf(item(row)->text()));
+        if (name.startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 namespace trackloom {
@@ -11,6 +12,9 @@ class FolderList : public QListWidget {
 
   public:
     explicit FolderList(QWidget* parent = nullptr);
+
+    // Typing finds an entry by the name it shows, not by the full path behind it.
+    void keyboardSearch(const QString& search) override;
 
   signals:
     // A left click on an entry, highlighted already or not, or a key that moved the highlight.
@@ -27,6 +31,9 @@ class FolderList : public QListWidget {
 
   private:
     void reportMovedHighlight(const QListWidgetItem* before);
+
+    QString typed;
+    QElapsedTimer sinceLastTyped;
 };
 
 } // namespace trackloom

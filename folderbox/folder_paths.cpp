@@ -1,39 +1,14 @@
 #include "folder_paths.h"
 
+#include "file_system.h"
+#include "path_text.h"
+
 #include <QDir>
-#include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <dirent.h>
-#include <memory>
-#include <sys/stat.h>
 
 namespace trackloom {
 
 namespace {
-
-// Closes the listing however the reading ends.
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-// The entry's type from the listing when the file system gives it; links and unknown types are
-// looked up, following the link, so a link to a folder counts as a folder.
-bool isFolder(DIR* dir, const dirent* entry) {
-    if (entry->d_type == DT_DIR) {
-        return true;
-    }
-    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
-        return false;
-    }
-    struct stat info {};
-    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool lessIgnoringCase(const QString& left, const QString& right) {
     const int order = QString::compare(left, right, Qt::CaseInsensitive);
@@ -43,7 +18,10 @@ bool lessIgnoringCase(const QString& left, const QString& right) {
 } // namespace
 
 QString absoluteFolderPath(const QString& text, const QString& base) {
-    return QDir::cleanPath(QDir(base).absoluteFilePath(text));
+    // QDir::cleanPath only rewrites the text; QDir's own path functions would reach the disk
+    // with names whose bytes they cannot keep.
+    const bool absolute = text.startsWith(QLatin1Char('/'));
+    return QDir::cleanPath(absolute ? text : base + QLatin1Char('/') + text);
 }
 
 QStringList folderChain(const QString& folder) {
@@ -68,31 +46,27 @@ QString childPath(const QString& folder, const QString& name) {
     return folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-std::optional<QStringList> subFolderNames(const QString& folder) {
-    const DirHandle dir(opendir(QFile::encodeName(folder).constData()));
-    if (!dir) {
+QString folderNameOf(const QString& folder) {
+    return folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+std::optional<QStringList> subFolderNames(FileSystem& fileSystem, const QString& folder) {
+    const auto entries = fileSystem.listFolder(pathToBytes(folder));
+    if (!entries) {
         return std::nullopt;
     }
     QStringList names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = readdir(dir.get());
-        if (entry == nullptr) {
-            if (errno != 0) {
-                return std::nullopt;
-            }
-            break;
-        }
-        if (!isDotOrDotDot(entry->d_name) && isFolder(dir.get(), entry)) {
-            names.append(QFile::decodeName(entry->d_name));
+    for (const FolderEntry& entry : *entries) {
+        if (entry.kind == EntryKind::Folder) {
+            names.append(pathFromBytes(entry.name));
         }
     }
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }
 
-bool canList(const QString& folder) {
-    return DirHandle(opendir(QFile::encodeName(folder).constData())) != nullptr;
+bool canList(FileSystem& fileSystem, const QString& folder) {
+    return fileSystem.listFolder(pathToBytes(folder)).has_value();
 }
 
 } // namespace trackloom

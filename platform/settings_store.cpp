@@ -1,6 +1,7 @@
 #include "settings_store.h"
 
 #include "dialogs.h"
+#include "path_text.h"
 
 #include <QSettings>
 #include <QVariant>
@@ -14,12 +15,24 @@ QString QtSettingsStore::read(const QString& section, const QString& key) {
         return {};
     }
     const QVariant value = settings.value(section + QLatin1Char('/') + key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return pathFromBytes(value.toByteArray().toStdString());
+    default:
+        return {};
+    }
 }
 
 void QtSettingsStore::write(const QString& section, const QString& key, const QString& value) {
     QSettings settings(applicationTitle, applicationTitle);
-    settings.setValue(section + QLatin1Char('/') + key, value);
+    // A text holding bytes that are not UTF-8 (a folder name from an old archive) would be
+    // written as UTF-8 and lose them; it is kept as those bytes instead.
+    const std::string bytes = pathToBytes(value);
+    const bool plainText = QString::fromStdString(bytes) == value;
+    settings.setValue(section + QLatin1Char('/') + key,
+                      plainText ? QVariant(value) : QVariant(QByteArray::fromStdString(bytes)));
     settings.sync();
     // A file that could not be parsed is still written over; only a failed access loses the
     // value.

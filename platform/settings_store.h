@@ -5,7 +5,8 @@
 
 namespace trackloom {
 
-// Per-user text values by section and key, kept between runs.
+// Per-user text values by section and key, kept between runs. A text that holds bytes which are
+// not UTF-8 (see path_text.h) reads back with the same bytes.
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;

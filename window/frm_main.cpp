@@ -5,6 +5,7 @@
 #include "attribute_menu.h"
 #include "dialogs.h"
 #include "folder_box.h"
+#include "path_text.h"
 #include "paths.h"
 #include "save_track.h"
 #include "settings_store.h"
@@ -12,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -40,12 +40,9 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
-QString fromPathBytes(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-std::string toPathBytes(const QString& text) {
-    return QFile::encodeName(text).toStdString();
+// Reports, messages and the Folder box show names as the browser does.
+QString shownText(const std::string& bytes) {
+    return shownPath(pathFromBytes(bytes));
 }
 
 } // namespace
@@ -85,7 +82,7 @@ void frmMain::loadStep(const QString& startFolder) {
 }
 
 void frmMain::loadTrack(const QString& folder) {
-    trackloom::loadTrack(state_, fileSystem_, *this, toPathBytes(folder));
+    trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
 }
 
 void frmMain::selFrame(int index) {
@@ -105,7 +102,7 @@ void frmMain::enableEditing(bool enabled) {
 
 void frmMain::fillFields() {
     state_.loading = true;
-    fieldBindings->fill(fromPathBytes(folderName(toPathBytes(fbMain->selectedItem))));
+    fieldBindings->fill(shownText(folderName(pathToBytes(fbMain->selectedItem))));
     attributeRows->refill(state_.infEntries);
     state_.loading = false;
 }
@@ -120,12 +117,12 @@ void frmMain::clearFields() {
 void frmMain::readFailed(const std::string& path, const std::string& reason) {
     dialogs_.message(this,
                      tr("The description file '%1' cannot be read.\n\n%2")
-                         .arg(fromPathBytes(path), QString::fromLocal8Bit(reason)),
+                         .arg(shownText(path), QString::fromLocal8Bit(reason)),
                      Dialogs::Icon::Critical);
 }
 
 std::string frmMain::selectedTrackFolder() {
-    return toPathBytes(fbMain->selectedItem);
+    return pathToBytes(fbMain->selectedItem);
 }
 
 void frmMain::refreshBrowser() {
@@ -133,33 +130,35 @@ void frmMain::refreshBrowser() {
 }
 
 void frmMain::setBrowserPath(const std::string& path) {
-    fbMain->setPath(fromPathBytes(path));
+    fbMain->setPath(pathFromBytes(path));
 }
 
 void frmMain::setSelectedTrackFolder(const std::string& path) {
-    fbMain->selectedItem = fromPathBytes(path);
+    fbMain->selectedItem = pathFromBytes(path);
 }
 
 void frmMain::setFolderText(const std::string& name) {
-    fields.txtFolder->setText(fromPathBytes(name));
+    fields.txtFolder->setText(shownText(name));
 }
 
 // The texts keep their lone carriage returns as line breaks; the message box shows them as such.
 void frmMain::showReport(const std::string& text) {
-    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Information);
+    dialogs_.message(this, shownText(text), Dialogs::Icon::Information);
 }
 
 void frmMain::showRefusal(const std::string& text) {
-    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Exclamation);
+    dialogs_.message(this, shownText(text), Dialogs::Icon::Exclamation);
 }
 
 void frmMain::showFailure(const std::string& text) {
-    dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Critical);
+    dialogs_.message(this, shownText(text), Dialogs::Icon::Critical);
 }
 
 void frmMain::cmdSaveClick() {
-    const std::string parent = parentPath(toPathBytes(fbMain->selectedItem));
-    saveTrack(state_, fileSystem_, *this, parent, toPathBytes(fields.txtFolder->text()));
+    const std::string folder = pathToBytes(fbMain->selectedItem);
+    const std::string newName =
+        typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
+    saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
 }
 
 void frmMain::connectSave() {

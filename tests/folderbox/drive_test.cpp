@@ -170,4 +170,14 @@ TEST_F(FolderBoxTest, RefreshReadsTheDrivesAgain) {
     EXPECT_EQ(box->Path(), otherDrive + "/maps");
 }
 
+TEST_F(FolderBoxTest, RefreshKeepsTheDriveTheChooserShows) {
+    box->setDrive(otherDrive);
+    ASSERT_EQ(box->Path(), tree);
+
+    box->Refresh();
+
+    EXPECT_EQ(box->Drive(), otherDrive);
+    EXPECT_EQ(box->Path(), tree);
+}
+
 } // namespace

@@ -1,9 +1,14 @@
 #include "folder_box_fixture.h"
 
+#include "path_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QtTest>
+#include <filesystem>
+#include <sys/stat.h>
 
 void FolderBoxTest::SetUp() {
     ASSERT_TRUE(scratch.isValid());
@@ -21,6 +26,11 @@ void FolderBoxTest::SetUp() {
     ASSERT_EQ(box->Path(), tree);
 }
 
+void FolderBoxTest::TearDown() {
+    box.reset();
+    std::filesystem::remove_all(trackloom::pathToBytes(scratch.path()));
+}
+
 QString FolderBoxTest::makeFolder(const QString& relative) const {
     const QString path = tree + "/" + relative;
     EXPECT_TRUE(QDir().mkpath(path)) << path.toStdString();
@@ -32,6 +42,12 @@ QString FolderBoxTest::makeFile(const QString& relative) const {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     return path;
+}
+
+QString FolderBoxTest::makeFolderNamed(const std::string& bytes) const {
+    const std::string path = trackloom::pathToBytes(tree) + "/" + bytes;
+    EXPECT_EQ(::mkdir(path.c_str(), 0755), 0) << path;
+    return trackloom::pathFromBytes(path);
 }
 
 QStringList FolderBoxTest::entries() const {
@@ -72,7 +88,25 @@ void FolderBoxTest::doubleClickEntry(const QString& path) const {
     QTest::mouseDClick(box->objDir->viewport(), Qt::LeftButton, {}, centre);
 }
 
-void FolderBoxTest::pressKey(Qt::Key key) const {
+void FolderBoxTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     box->objDir->setFocus();
-    QTest::keyClick(box->objDir, key);
+    QTest::keyClick(box->objDir, key, modifiers);
+}
+
+void FolderBoxTest::typeKeys(const QString& characters) const {
+    box->objDir->setFocus();
+    // QTest::keyClicks knows ASCII only; a Latin-1 letter's key code is its capital's code point.
+    for (const QChar character : characters) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, box->objDir, key, QString(character), Qt::NoModifier);
+    }
+}
+
+QString FolderBoxTest::shownEntry(const QString& path) const {
+    const QList<QListWidgetItem*> found = box->objDir->findItems(path, Qt::MatchExactly);
+    if (found.size() != 1) {
+        return "<not listed>";
+    }
+    const auto* delegate = qobject_cast<QStyledItemDelegate*>(box->objDir->itemDelegate());
+    return delegate->displayText(found.first()->data(Qt::DisplayRole), QLocale());
 }

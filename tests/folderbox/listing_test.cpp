@@ -2,11 +2,16 @@
 // how Refresh follows changes on the disk.
 #include "folder_box_fixture.h"
 
+#include "path_text.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,47 @@ TEST_F(FolderBoxTest, ListsTheChainThenEverySubFolderSortedWithoutRegardToCase) 
     EXPECT_EQ(subFolderEntries(), expectedChildren);
     EXPECT_EQ(entries(), chainTo(tree) + expectedChildren);
     EXPECT_EQ(highlighted(), tree);
+}
+
+// The real disk, except that one folder lists the given entries in the given order.
+class ScriptedListing : public trackloom::PosixFileSystem {
+  public:
+    std::string folder;
+    std::vector<trackloom::FolderEntry> entries;
+
+    std::optional<std::vector<trackloom::FolderEntry>>
+    listFolder(const std::string& path) override {
+        return path == folder ? entries : PosixFileSystem::listFolder(path);
+    }
+};
+
+TEST_F(FolderBoxTest, FoldersWhoseNamesDifferOnlyInCaseAreListedInCodeOrder) {
+    auto listing = std::make_unique<ScriptedListing>();
+    listing->folder = trackloom::pathToBytes(tree);
+    // Listed the wrong way round, so that an order kept from the listing shows.
+    for (const char* name : {"b", "B", "ab", "Ab", "AB", "a", "A"}) {
+        listing->entries.push_back({name, trackloom::EntryKind::Folder, false});
+    }
+    listing->entries.push_back({"a.txt", trackloom::EntryKind::File, false});
+    listing->entries.push_back({"a-link-to-nowhere", trackloom::EntryKind::Other, false});
+    box = std::make_unique<trackloom::folderBox>(
+        dialogs, nullptr, [this] { return driveRoots; }, std::move(listing));
+
+    box->setPath(tree);
+
+    EXPECT_EQ(subFolderEntries(), (QStringList{tree + "/A", tree + "/a", tree + "/AB", tree + "/Ab",
+                                               tree + "/ab", tree + "/B", tree + "/b"}));
+}
+
+TEST_F(FolderBoxTest, FoldersOnTheDiskWhoseNamesDifferOnlyInCaseAreListedInCodeOrder) {
+    for (const char* name : {"b", "a", "B", "A"}) {
+        makeFolder(name);
+    }
+
+    box->setPath(tree);
+
+    EXPECT_EQ(subFolderEntries(),
+              (QStringList{tree + "/A", tree + "/a", tree + "/B", tree + "/b"}));
 }
 
 TEST_F(FolderBoxTest, ChainRunsFromTheRootDownToTheCurrentFolder) {

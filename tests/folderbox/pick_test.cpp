@@ -2,6 +2,7 @@
 // pathChange once; opening a folder moves the list without a further pick.
 #include "folder_box_fixture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -165,6 +166,72 @@ TEST_F(FolderBoxTest, EnterOpensTheHighlightedFolderWithoutAPick) {
     EXPECT_EQ(picks.count(), 0);
     EXPECT_EQ(box->Path(), track);
     EXPECT_EQ(highlighted(), track);
+}
+
+TEST_F(FolderBoxTest, KeypadEnterOpensTheHighlightedFolderLikeReturn) {
+    const QString track = makeFolder("track");
+    box->setPath(tree);
+    pressKey(Qt::Key_Down);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(box->Path(), track);
+}
+
+// The entries stand for full paths, but the user types the names the list shows.
+TEST_F(FolderBoxTest, TypingASlashMovesNothingAndPicksNothing) {
+    makeFolder("alpha");
+    makeFolder("track/inner");
+    box->setPath(tree + "/track");
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    typeKeys("/");
+    typeKeys("///");
+
+    EXPECT_EQ(picks.count(), 0);
+    EXPECT_EQ(highlighted(), tree + "/track");
+}
+
+TEST_F(FolderBoxTest, TypingTheFirstLettersOfANameHighlightsAndPicksIt) {
+    makeFolder("alpha");
+    const QString beta = makeFolder("beta");
+    const QString bravo = makeFolder("Bravo");
+    const QString brown = makeFolder("brown");
+    box->setPath(tree);
+    QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
+
+    typeKeys("b");
+    EXPECT_EQ(highlighted(), beta);
+    EXPECT_EQ(box->selectedItem, beta);
+    EXPECT_EQ(picks.count(), 1);
+
+    // The same letter again steps on to the next name that begins with it.
+    typeKeys("b");
+    EXPECT_EQ(highlighted(), bravo);
+    EXPECT_EQ(box->selectedItem, bravo);
+
+    // After a pause a new search begins; letters typed in a row spell one name.
+    box->setPath(tree);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    picks.clear();
+    typeKeys("bro");
+    EXPECT_EQ(highlighted(), brown);
+    EXPECT_EQ(box->selectedItem, brown);
+    EXPECT_EQ(picks.count(), 3);
+    EXPECT_EQ(box->Path(), tree);
+}
+
+TEST_F(FolderBoxTest, TypingFindsANameThatIsNotUtf8ByTheLetterItShows) {
+    makeFolder("cab");
+    const QString track = makeFolderNamed("Été");
+    box->setPath(tree);
+
+    typeKeys(QStringLiteral("é"));
+
+    EXPECT_EQ(highlighted(), track);
+    EXPECT_EQ(box->selectedItem, track);
 }
 
 TEST_F(FolderBoxTest, HostMayMoveTheListFromItsPickHandler) {
