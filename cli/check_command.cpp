@@ -18,8 +18,22 @@ struct TrackCheck {
     std::string error;
 };
 
-std::string asBytes(std::string_view bytes) {
-    return std::string(bytes);
+// Each problem is one line: a control character in a text (a file whose lines end in a line
+// feed alone holds them in its labels and values) shows as \xHH, every other byte as it is.
+std::string onOneLine(std::string_view bytes) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    std::string shown;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f) {
+            shown += "\\x";
+            shown += hex[code >> 4];
+            shown += hex[code & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 std::string fromWindows1252(std::string_view bytes) {
@@ -128,7 +142,8 @@ ExitCode runCheck(const CommandArguments& arguments, FileSystem& fs, Console& co
         if (!arguments.json) {
             for (const TrackProblem& problem : check.problems) {
                 console.out << given << ": "
-                            << problemMessage(problem, check.trackName, {asBytes, asBytes}) << '\n';
+                            << problemMessage(problem, check.trackName, {onOneLine, onOneLine})
+                            << '\n';
             }
         }
         checks.push_back(std::move(check));

@@ -55,6 +55,7 @@ which leaves everything as it was.
   line N: LABEL "VALUE" is not three numbers of 0 to 255   (FOGCOLOR)
   line N: LABEL repeats the label of line M, which is the one used
   file NAME does not start with the folder's name FOLDER in the same letter case
+Lines are counted as Trackloom reads them; a control character in a text shows as \xHH.
 Exits with 1 when any track has a problem.
 
   --json   print the problems as one JSON document instead, the texts decoded from
