@@ -20,6 +20,9 @@ namespace {
         }
         outWrite = file;
     }
+    if (conditions.workingFolder && ::chdir(conditions.workingFolder->c_str()) != 0) {
+        ::_exit(127);
+    }
     ::dup2(outWrite, STDOUT_FILENO);
     ::dup2(errWrite, STDERR_FILENO);
     if (conditions.fileSizeLimit) {

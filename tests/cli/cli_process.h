@@ -21,6 +21,8 @@ struct CliConditions {
     std::optional<rlim_t> fileSizeLimit;
     // Where standard output goes instead of back to the test, e.g. a full device.
     std::optional<std::string> outputFile;
+    // Where relative paths start.
+    std::optional<std::string> workingFolder;
 };
 
 // Runs the built program with the arguments and waits for it.

@@ -90,7 +90,8 @@ TEST_P(WriteFailureTest, FileSizeLimitLeavesThePreviousFile) {
     writeBytes(track + "/Track.cam", "camera");
     const auto before = snapshot();
     EXPECT_EQ(
-        run(argumentsFor(GetParam(), track), {.fileSizeLimit = 16, .outputFile = {}}),
+        run(argumentsFor(GetParam(), track),
+            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}}),
         (CliRun{3, "", "trackloom-cli: Could not save " + track + "/Track.inf\nFile too large\n"}));
     EXPECT_EQ(snapshot(), before);
 }
@@ -118,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, WriteFailureTest,
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::string track = makeTrack("Track", "A 1\r\n");
-    EXPECT_EQ(run({"show", track}, {.fileSizeLimit = {}, .outputFile = "/dev/full"}),
-              (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
+    EXPECT_EQ(
+        run({"show", track}, {.fileSizeLimit = {}, .outputFile = "/dev/full", .workingFolder = {}}),
+        (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
 }
 
 } // namespace

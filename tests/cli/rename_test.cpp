@@ -60,6 +60,32 @@ TEST_F(CliTest, RenameMayChangeTheLetterCaseAlone) {
                                                "quarry/quarryz.bmp"}));
 }
 
+// Scripts often work inside the folder of tracks, or inside the track itself.
+TEST_F(CliTest, RelativeTracksAreNamedAsGiven) {
+    copySample("Harbour");
+    copySample("Quarry");
+    const CliConditions inTracks{.fileSizeLimit = {}, .outputFile = {}, .workingFolder = at("")};
+    EXPECT_EQ(run({"check", "Quarry", "Harbour"}, inTracks),
+              (CliRun{1,
+                      "Quarry: file quarry.cam does not start with the folder's name Quarry in "
+                      "the same letter case\n",
+                      ""}));
+    EXPECT_EQ(run({"rename", "Harbour", "Docks"}, inTracks),
+              (CliRun{0,
+                      "Saved Docks/Docks.inf\nRenamed folder Harbour to Docks\nRenamed files "
+                      "under Docks\n",
+                      ""}));
+    const CliConditions inTrack{
+        .fileSizeLimit = {}, .outputFile = {}, .workingFolder = at("Quarry")};
+    EXPECT_EQ(run({"get", ".", "farclip"}, inTrack), (CliRun{0, "12000\n", ""}));
+    EXPECT_EQ(run({"rename", ".", "Gravel"}, inTrack),
+              (CliRun{0,
+                      "Saved " + at("Gravel/Gravel.inf") +
+                          "\nRenamed folder Quarry to Gravel\nRenamed files under Gravel\n",
+                      ""}));
+    EXPECT_EQ(snapshot().count("Gravel/Gravel.cam"), 1U);
+}
+
 // The folder takes the name; a file whose new name is taken keeps its old one, and the script
 // learns which.
 TEST_F(CliTest, RenameReportsEachFileThatKeptItsOldName) {
