@@ -7,7 +7,6 @@
 #include "track_reader.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -19,7 +18,7 @@ namespace trackloom::cli {
 namespace {
 
 bool namesNoFolder(std::string_view name) {
-    return name.empty() || name == "." || name == "..";
+    return name == "." || name == "..";
 }
 
 std::string realPath(const std::string& path) {
@@ -41,11 +40,16 @@ std::optional<std::string> listingError(const std::string& folder) {
 
 std::string trackFolderPath(std::string_view given) {
     std::string path(given);
+    // An empty argument is most likely an unset variable in a script: it names no folder, least
+    // of all the working one.
+    if (path.empty()) {
+        return path;
+    }
     while (path.size() > 1 && path.back() == pathSeparator) {
         path.pop_back();
     }
     if (path != std::string(1, pathSeparator) && namesNoFolder(folderName(path))) {
-        return realPath(path.empty() ? "." : path);
+        return realPath(path);
     }
     return path;
 }
@@ -54,6 +58,11 @@ TrackReading readTrack(FileSystem& fs, std::string_view given) {
     TrackReading reading;
     reading.folder = trackFolderPath(given);
     reading.infPath = infPathOf(reading.folder);
+    if (reading.folder.empty()) {
+        reading.result = TrackRead::FolderUnreadable;
+        reading.reason = std::strerror(ENOENT);
+        return reading;
+    }
     const auto found = findFileIgnoringCase(fs, reading.infPath);
     if (!found) {
         const auto error = listingError(parentPath(reading.infPath));

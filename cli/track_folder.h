@@ -10,7 +10,8 @@
 namespace trackloom::cli {
 
 // A track folder as the window would have it selected: no trailing separator, and "." or ".."
-// made into the folder's real path, so that its last component is the track's name.
+// made into the folder's real path, so that its last component is the track's name. An empty
+// text stays empty.
 std::string trackFolderPath(std::string_view given);
 
 enum class TrackRead {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace trackloom::cli {
@@ -66,9 +67,10 @@ std::optional<TrackProblem> valueProblem(const infEntry& entry, std::size_t line
             return entryProblem(ProblemKind::NotANumber, line, entry.label, value);
         }
         if (!isWithin(value, slider.minimum, slider.maximum)) {
-            return TrackProblem{
-                ProblemKind::OutOfRange, {}, line, entry.label, value, slider.minimum,
-                slider.maximum};
+            TrackProblem problem = entryProblem(ProblemKind::OutOfRange, line, entry.label, value);
+            problem.minimum = slider.minimum;
+            problem.maximum = slider.maximum;
+            return problem;
         }
         return std::nullopt;
     }

@@ -54,6 +54,17 @@ TEST_P(ReadFailureTest, MissingFolder) {
     EXPECT_TRUE(snapshot().empty());
 }
 
+// An empty argument, such as an unset variable in a script, never means the working folder.
+TEST_P(ReadFailureTest, EmptyTrack) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    const auto before = snapshot();
+    EXPECT_EQ(
+        run(argumentsFor(GetParam(), ""),
+            {.fileSizeLimit = {}, .outputFile = {}, .workingFolder = track}),
+        (CliRun{3, "", "trackloom-cli: cannot read the folder : No such file or directory\n"}));
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_P(ReadFailureTest, FileInPlaceOfTheFolder) {
     writeBytes(at("Track"), "a file, not a folder");
     EXPECT_EQ(
