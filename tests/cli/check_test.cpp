@@ -12,6 +12,10 @@ struct CheckCase {
     std::vector<std::string> problems;
 };
 
+void PrintTo(const CheckCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class CheckTest : public CliTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckTest, PrintsEveryProblemOnItsOwnLine) {
@@ -98,6 +102,10 @@ struct FogColourCase {
     std::string value;
     bool reported;
 };
+
+void PrintTo(const FogColourCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class FogColourCheckTest : public CliTest, public ::testing::WithParamInterface<FogColourCase> {};
 

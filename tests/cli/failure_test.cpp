@@ -14,6 +14,10 @@ struct CommandCase {
     std::vector<std::string> rest;
 };
 
+void PrintTo(const CommandCase& testCase, std::ostream* out) {
+    *out << testCase.command;
+}
+
 std::vector<std::string> argumentsFor(const CommandCase& command, const std::string& track) {
     std::vector<std::string> arguments = {command.command, track};
     arguments.insert(arguments.end(), command.rest.begin(), command.rest.end());

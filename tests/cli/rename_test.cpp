@@ -110,6 +110,10 @@ struct RefusedNameCase {
     std::string newName;
 };
 
+void PrintTo(const RefusedNameCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class RenameRefusalTest : public CliTest, public ::testing::WithParamInterface<RefusedNameCase> {};
 
 TEST_P(RenameRefusalTest, ExitsWithOneAndChangesNothing) {

@@ -12,6 +12,10 @@ struct SetCase {
     std::string saved;
 };
 
+void PrintTo(const SetCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class SetTest : public CliTest, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(SetTest, SavesTheChangedTableInTheProgramsLayout) {
@@ -81,6 +85,10 @@ struct RefusalCase {
     std::vector<std::string> pairs;
     std::string err;
 };
+
+void PrintTo(const RefusalCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class SetRefusalTest : public CliTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -14,6 +14,10 @@ struct ShowCase {
     std::string jsonEntries;
 };
 
+void PrintTo(const ShowCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class ShowTest : public CliTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(ShowTest, PrintsEveryEntryInFileOrder) {
@@ -73,6 +77,10 @@ struct GetCase {
     std::string label;
     CliRun expected;
 };
+
+void PrintTo(const GetCase& testCase, std::ostream* out) {
+    *out << testCase.label;
+}
 
 class GetTest : public CliTest, public ::testing::WithParamInterface<GetCase> {};
 

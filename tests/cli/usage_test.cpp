@@ -40,6 +40,10 @@ struct CommandHelpCase {
     std::string firstLine;
 };
 
+void PrintTo(const CommandHelpCase& testCase, std::ostream* out) {
+    *out << testCase.firstLine;
+}
+
 class CommandHelpTest : public CliTest, public ::testing::WithParamInterface<CommandHelpCase> {};
 
 TEST_P(CommandHelpTest, PrintsTheCommandsUsageAndSucceeds) {
@@ -71,6 +75,10 @@ struct WrongUsageCase {
     std::vector<std::string> arguments;
     std::string err;
 };
+
+void PrintTo(const WrongUsageCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class WrongUsageTest : public CliTest, public ::testing::WithParamInterface<WrongUsageCase> {};
 
