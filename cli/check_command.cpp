@@ -1,0 +1,157 @@
+#include "commands.h"
+#include "json_text.h"
+#include "paths.h"
+#include "track_folder.h"
+#include "track_problems.h"
+
+#include "windows1252.h"
+
+namespace trackloom::cli {
+
+namespace {
+
+struct TrackCheck {
+    std::string track;
+    std::string trackName;
+    std::vector<TrackProblem> problems;
+    // Why the track could not be checked in full; also reported on standard error.
+    std::string error;
+};
+
+// Each problem is one line: a control character in a text (a file whose lines end in a line
+// feed alone holds them in its labels and values) shows as \xHH, every other byte as it is.
+std::string onOneLine(std::string_view bytes) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    std::string shown;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f) {
+            shown += "\\x";
+            shown += hex[code >> 4];
+            shown += hex[code & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string fromWindows1252(std::string_view bytes) {
+    return utf8FromWindows1252(bytes);
+}
+
+TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
+    const TrackReading read = readTrack(fs, given);
+    TrackCheck check{given, folderName(read.folder), {}, {}};
+    switch (read.result) {
+    case TrackRead::FolderUnreadable:
+        check.error = "cannot read the folder " + read.folder + ": " + read.reason;
+        return check;
+    case TrackRead::NoDescriptionFile:
+        check.problems.push_back(
+            fileProblem(ProblemKind::NoDescriptionFile, folderName(read.infPath)));
+        break;
+    case TrackRead::ReadFailed:
+        check.error = "cannot read " + read.infPath + ": " + read.reason;
+        break;
+    case TrackRead::Loaded:
+        check.problems = tableProblems(read.state);
+        break;
+    }
+    if (const auto entries = fs.listFolder(read.folder)) {
+        const auto names = fileNameProblems(*entries, check.trackName);
+        check.problems.insert(check.problems.end(), names.begin(), names.end());
+    }
+    return check;
+}
+
+const char* kindName(ProblemKind kind) {
+    switch (kind) {
+    case ProblemKind::NoDescriptionFile:
+        return "no-description-file";
+    case ProblemKind::NotANumber:
+        return "not-a-number";
+    case ProblemKind::OutOfRange:
+        return "out-of-range";
+    case ProblemKind::FogColour:
+        return "fog-colour";
+    case ProblemKind::RepeatedLabel:
+        return "repeated-label";
+    case ProblemKind::FileNameCase:
+        return "file-name-case";
+    }
+    return "";
+}
+
+void printProblemAsJson(std::ostream& out, const TrackProblem& problem,
+                        std::string_view trackName) {
+    out << "{\"kind\":\"" << kindName(problem.kind) << "\",\"message\":"
+        << jsonString(problemMessage(problem, trackName, {fromWindows1252, utf8FromPath}));
+    if (!problem.file.empty()) {
+        out << ",\"file\":" << jsonPath(problem.file);
+    }
+    if (problem.line != 0) {
+        out << ",\"line\":" << problem.line << ",\"label\":" << jsonFileText(problem.label);
+    }
+    if (problem.kind == ProblemKind::RepeatedLabel) {
+        out << ",\"firstLine\":" << problem.firstLine;
+    } else if (problem.line != 0) {
+        out << ",\"value\":" << jsonFileText(problem.value);
+    }
+    if (problem.kind == ProblemKind::OutOfRange) {
+        out << ",\"minimum\":" << problem.minimum << ",\"maximum\":" << problem.maximum;
+    }
+    out << '}';
+}
+
+void printChecksAsJson(std::ostream& out, const std::vector<TrackCheck>& checks) {
+    out << "{\"tracks\":[";
+    const char* trackSeparator = "";
+    for (const TrackCheck& check : checks) {
+        out << trackSeparator << "{\"track\":" << jsonPath(check.track);
+        if (!check.error.empty()) {
+            out << ",\"error\":" << jsonPath(check.error);
+        }
+        out << ",\"problems\":[";
+        const char* separator = "";
+        for (const TrackProblem& problem : check.problems) {
+            out << separator;
+            printProblemAsJson(out, problem, check.trackName);
+            separator = ",";
+        }
+        out << "]}";
+        trackSeparator = ",";
+    }
+    out << "]}\n";
+}
+
+} // namespace
+
+ExitCode runCheck(const CommandArguments& arguments, FileSystem& fs, Console& console) {
+    ExitCode exit = ExitCode::Success;
+    std::vector<TrackCheck> checks;
+    for (const std::string& given : arguments.operands) {
+        TrackCheck check = checkTrack(fs, given);
+        if (!check.error.empty()) {
+            printError(console.err, check.error);
+            exit = worse(exit, ExitCode::Failure);
+        }
+        if (!check.problems.empty()) {
+            exit = worse(exit, ExitCode::Negative);
+        }
+        if (!arguments.json) {
+            for (const TrackProblem& problem : check.problems) {
+                console.out << given << ": "
+                            << problemMessage(problem, check.trackName, {onOneLine, onOneLine})
+                            << '\n';
+            }
+        }
+        checks.push_back(std::move(check));
+    }
+    if (arguments.json) {
+        printChecksAsJson(console.out, checks);
+    }
+    return exit;
+}
+
+} // namespace trackloom::cli

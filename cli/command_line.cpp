@@ -1,0 +1,73 @@
+#include "command_line.h"
+
+#include "command.h"
+#include "usage.h"
+
+namespace trackloom::cli {
+
+namespace {
+
+bool isOption(const std::string& argument) {
+    return argument.size() > 2 && argument.starts_with("--");
+}
+
+// Options may stand anywhere among the operands; after "--" everything is an operand, so a
+// value may start with two dashes.
+ExitCode runCommand(const Command& command, const std::vector<std::string>& rest, FileSystem& fs,
+                    Console& console) {
+    CommandArguments arguments;
+    bool optionsEnded = false;
+    for (const std::string& argument : rest) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !isOption(argument)) {
+            arguments.operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--help") {
+            printCommandHelp(console.out, command);
+            return ExitCode::Success;
+        }
+        if (argument == "--json" && command.acceptsJson) {
+            arguments.json = true;
+            continue;
+        }
+        printUsageError(console.err, std::string(command.name) + " has no option " + argument,
+                        &command);
+        return ExitCode::Usage;
+    }
+    if (!command.operandCountFits(arguments.operands.size())) {
+        printUsageError(console.err, command.operandRule, &command);
+        return ExitCode::Usage;
+    }
+    return command.run(arguments, fs, console);
+}
+
+} // namespace
+
+ExitCode runCommandLine(const std::vector<std::string>& arguments, FileSystem& fs,
+                        Console& console) {
+    if (arguments.empty()) {
+        printUsageError(console.err, "no command given", nullptr);
+        return ExitCode::Usage;
+    }
+    const std::string& first = arguments.front();
+    if (first == "--help") {
+        printProgramHelp(console.out);
+        return ExitCode::Success;
+    }
+    if (first == "--version") {
+        printVersion(console.out);
+        return ExitCode::Success;
+    }
+    const Command* command = findCommand(first);
+    if (!command) {
+        printUsageError(console.err, "no command " + first, nullptr);
+        return ExitCode::Usage;
+    }
+    return runCommand(*command, {arguments.begin() + 1, arguments.end()}, fs, console);
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,21 @@
+#include "console.h"
+
+#include "report_lines.h"
+
+namespace trackloom::cli {
+
+void printError(std::ostream& err, std::string_view message) {
+    err << programName << ": " << message << '\n';
+}
+
+void printSaveMessage(std::ostream& err, std::string_view message) {
+    const auto lines = reportLines(message);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0) {
+            err << programName << ": ";
+        }
+        err << lines[i] << '\n';
+    }
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace trackloom::cli {
+
+// Where a command writes: its output, and the reasons it failed or refused.
+struct Console {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+inline constexpr std::string_view programName = "trackloom-cli";
+
+// One line on standard error, after the program's name.
+void printError(std::ostream& err, std::string_view message);
+
+// A message of the save's own, whose lines are joined by carriage returns, one a line on
+// standard error; the first names the program.
+void printSaveMessage(std::ostream& err, std::string_view message);
+
+} // namespace trackloom::cli

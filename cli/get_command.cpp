@@ -1,0 +1,26 @@
+#include "commands.h"
+#include "text_arguments.h"
+#include "track_folder.h"
+
+namespace trackloom::cli {
+
+ExitCode runGet(const CommandArguments& arguments, FileSystem& fs, Console& console) {
+    // A label the file cannot hold matches no entry; saying why helps more than silence.
+    const ArgumentText label = labelArgument(arguments.operands[1]);
+    if (label.refusal) {
+        printError(console.err, *label.refusal);
+        return ExitCode::Usage;
+    }
+    const TrackReading read = readTrack(fs, arguments.operands[0]);
+    if (read.result != TrackRead::Loaded) {
+        printReadFailure(console.err, read);
+        return ExitCode::Failure;
+    }
+    if (!read.state.labelExists(label.bytes)) {
+        return ExitCode::Negative;
+    }
+    console.out << read.state.getValue(label.bytes) << '\n';
+    return ExitCode::Success;
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,25 @@
+#include "command_line.h"
+#include "posix_file_system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    // Past a file-size limit, a write fails and the previous file stays, instead of the signal
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    trackloom::PosixFileSystem fs;
+    trackloom::cli::Console console{std::cout, std::cerr};
+    auto exit = trackloom::cli::runCommandLine(arguments, fs, console);
+    // A script that reads a truncated output must not see success.
+    if (std::fflush(stdout) != 0 || !std::cout) {
+        trackloom::cli::printError(std::cerr,
+                                   std::string("cannot write the output: ") + std::strerror(errno));
+        exit = trackloom::cli::worse(exit, trackloom::cli::ExitCode::Failure);
+    }
+    return static_cast<int>(exit);
+}

@@ -1,0 +1,56 @@
+#include "commands.h"
+#include "text_arguments.h"
+#include "text_case.h"
+#include "track_folder.h"
+
+#include <algorithm>
+
+namespace trackloom::cli {
+
+namespace {
+
+struct Assignment {
+    std::string label;
+    std::string value;
+};
+
+// The entry that get reads is the one changed. The table's own setValue looks for the label in
+// capitals only, so a label the file writes in another case would gain a second entry that get
+// never reads.
+void assign(TrackState& state, const Assignment& assignment) {
+    const auto entry =
+        std::find_if(state.infEntries.begin(), state.infEntries.end(), [&](const infEntry& e) {
+            return equalsIgnoreCase(e.label, assignment.label);
+        });
+    if (entry == state.infEntries.end()) {
+        state.setValue(assignment.label, assignment.value);
+    } else {
+        entry->value = assignment.value;
+    }
+}
+
+} // namespace
+
+ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& console) {
+    std::vector<Assignment> assignments;
+    for (std::size_t i = 1; i + 1 < arguments.operands.size(); i += 2) {
+        const ArgumentText label = labelArgument(arguments.operands[i]);
+        const ArgumentText value = valueArgument(arguments.operands[i + 1]);
+        if (label.refusal || value.refusal) {
+            printError(console.err, label.refusal ? *label.refusal : *value.refusal);
+            return ExitCode::Usage;
+        }
+        assignments.push_back({label.bytes, value.bytes});
+    }
+    TrackReading track = readTrack(fs, arguments.operands[0]);
+    if (track.result != TrackRead::Loaded) {
+        printReadFailure(console.err, track);
+        return ExitCode::Failure;
+    }
+    for (const Assignment& assignment : assignments) {
+        assign(track.state, assignment);
+    }
+    return saveInPlace(track, fs, console.err) ? ExitCode::Success : ExitCode::Failure;
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,175 @@
+#include "track_problems.h"
+
+#include "inf_entry.h"
+#include "numeric_text.h"
+#include "page_fields.h"
+#include "rename_plan.h"
+#include "text_case.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace trackloom::cli {
+
+namespace {
+
+constexpr int colourMaximum = 255;
+
+// The line each entry of the table was read from: the table holds one entry for every line
+// that has a label, in order.
+std::vector<std::size_t> entryLines(const TrackState& state) {
+    std::vector<std::size_t> lines;
+    std::size_t position = 0;
+    state.infLines.forEachLine([&](std::string_view line) {
+        if (!splitLine(line).label.empty()) {
+            lines.push_back(position);
+        }
+        ++position;
+    });
+    return lines;
+}
+
+bool isWithin(std::string_view text, double minimum, double maximum) {
+    const auto number = numericValue(text);
+    return number && *number >= minimum && *number <= maximum;
+}
+
+// Split as the swatch splits it: at the first and the last blank.
+bool isFogColour(std::string_view value) {
+    const auto first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view text = value.substr(first, value.find_last_not_of(' ') - first + 1);
+    const auto firstBlank = text.find(' ');
+    if (firstBlank == std::string_view::npos) {
+        return false;
+    }
+    const auto lastBlank = text.rfind(' ');
+    const std::string_view parts[] = {text.substr(0, firstBlank),
+                                      text.substr(firstBlank, lastBlank - firstBlank),
+                                      text.substr(lastBlank + 1)};
+    return std::all_of(std::begin(parts), std::end(parts),
+                       [](std::string_view part) { return isWithin(part, 0, colourMaximum); });
+}
+
+// A problem with the value of the entry a page shows, if it has one.
+std::optional<TrackProblem> valueProblem(const infEntry& entry, std::size_t line) {
+    const std::string tag = toLowerAscii(entry.label);
+    const std::string value = entry.value;
+    for (const SliderField& slider : sliderFields) {
+        if (tag != slider.tag) {
+            continue;
+        }
+        if (!isNumeric(value)) {
+            return entryProblem(ProblemKind::NotANumber, line, entry.label, value);
+        }
+        if (!isWithin(value, slider.minimum, slider.maximum)) {
+            TrackProblem problem = entryProblem(ProblemKind::OutOfRange, line, entry.label, value);
+            problem.minimum = slider.minimum;
+            problem.maximum = slider.maximum;
+            return problem;
+        }
+        return std::nullopt;
+    }
+    const bool numberBox =
+        std::find(numberBoxTags.begin(), numberBoxTags.end(), tag) != numberBoxTags.end();
+    // An empty number box shows an empty value as it is stored.
+    if (numberBox && !value.empty() && !isNumeric(value)) {
+        return entryProblem(ProblemKind::NotANumber, line, entry.label, value);
+    }
+    if (tag == fogColourTag && !isFogColour(value)) {
+        return entryProblem(ProblemKind::FogColour, line, entry.label, value);
+    }
+    return std::nullopt;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+TrackProblem fileProblem(ProblemKind kind, std::string file) {
+    TrackProblem problem;
+    problem.kind = kind;
+    problem.file = std::move(file);
+    return problem;
+}
+
+TrackProblem entryProblem(ProblemKind kind, std::size_t line, std::string label,
+                          std::string value) {
+    TrackProblem problem;
+    problem.kind = kind;
+    problem.line = line;
+    problem.label = std::move(label);
+    problem.value = std::move(value);
+    return problem;
+}
+
+std::vector<TrackProblem> tableProblems(const TrackState& state) {
+    std::vector<TrackProblem> problems;
+    const std::vector<std::size_t> lines = entryLines(state);
+    std::map<std::string, std::size_t> firstLineOf;
+    for (std::size_t i = 0; i < state.infEntries.size(); ++i) {
+        const infEntry& entry = state.infEntries[i];
+        const std::size_t line = i < lines.size() ? lines[i] : 0;
+        const auto [first, isFirst] = firstLineOf.emplace(toLowerAscii(entry.label), line);
+        if (!isFirst) {
+            TrackProblem repeated =
+                entryProblem(ProblemKind::RepeatedLabel, line, entry.label, entry.value);
+            repeated.firstLine = first->second;
+            problems.push_back(repeated);
+        } else if (auto problem = valueProblem(entry, line)) {
+            problems.push_back(*problem);
+        }
+    }
+    return problems;
+}
+
+std::vector<TrackProblem> fileNameProblems(const std::vector<FolderEntry>& entries,
+                                           std::string_view trackName) {
+    std::set<std::string> trackFiles;
+    for (const std::string& suffix : trackFileSuffixes()) {
+        trackFiles.insert(toLowerAscii(std::string(trackName) + suffix));
+    }
+    std::vector<TrackProblem> problems;
+    for (const FolderEntry& entry : entries) {
+        if (entry.kind == EntryKind::File && trackFiles.count(toLowerAscii(entry.name)) != 0 &&
+            !entry.name.starts_with(trackName)) {
+            problems.push_back(fileProblem(ProblemKind::FileNameCase, entry.name));
+        }
+    }
+    std::sort(problems.begin(), problems.end(),
+              [](const TrackProblem& a, const TrackProblem& b) { return a.file < b.file; });
+    return problems;
+}
+
+std::string problemMessage(const TrackProblem& problem, std::string_view trackName,
+                           const ProblemTexts& texts) {
+    const std::string line = "line " + std::to_string(problem.line) + ": ";
+    const std::string entry =
+        line + texts.fromFile(problem.label) + " " + quoted(texts.fromFile(problem.value));
+    switch (problem.kind) {
+    case ProblemKind::NoDescriptionFile:
+        return "no description file " + texts.fromName(problem.file);
+    case ProblemKind::NotANumber:
+        return entry + " is not a number";
+    case ProblemKind::OutOfRange:
+        return entry + " is out of the range " + std::to_string(problem.minimum) + " to " +
+               std::to_string(problem.maximum);
+    case ProblemKind::FogColour:
+        return entry + " is not three numbers of 0 to " + std::to_string(colourMaximum);
+    case ProblemKind::RepeatedLabel:
+        return line + texts.fromFile(problem.label) + " repeats the label of line " +
+               std::to_string(problem.firstLine) + ", which is the one used";
+    case ProblemKind::FileNameCase:
+        return "file " + texts.fromName(problem.file) + " does not start with the folder's name " +
+               texts.fromName(trackName) + " in the same letter case";
+    }
+    return {};
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "file_system.h"
+#include "track_state.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trackloom::cli {
+
+enum class ProblemKind {
+    NoDescriptionFile,
+    // A slider or number box shows a value that is not a number as 0 or empty.
+    NotANumber,
+    // A slider shows a value outside its range as 0.
+    OutOfRange,
+    // The swatch shows a FOGCOLOR that is not three numbers of 0 to 255 as another colour.
+    FogColour,
+    // Every lookup takes the first entry of a label in any letter case.
+    RepeatedLabel,
+    // A track file the game finds by the folder's name, but not in this letter case.
+    FileNameCase,
+};
+
+// One thing a player or the window would trip over. Texts from the description file are its
+// bytes; names are the file system's.
+struct TrackProblem {
+    ProblemKind kind = ProblemKind::NoDescriptionFile;
+    std::string file;
+    // The line of the description file, counted from 1 as the reader counts lines.
+    std::size_t line = 0;
+    std::string label;
+    std::string value;
+    int minimum = 0;
+    int maximum = 0;
+    // The line of the entry a repeated label gives way to.
+    std::size_t firstLine = 0;
+};
+
+TrackProblem fileProblem(ProblemKind kind, std::string file);
+TrackProblem entryProblem(ProblemKind kind, std::size_t line, std::string label, std::string value);
+
+// The problems of a track's table, in the order of its lines.
+std::vector<TrackProblem> tableProblems(const TrackState& state);
+
+// The files of the track folder named after the track in another letter case, in name order.
+std::vector<TrackProblem> fileNameProblems(const std::vector<FolderEntry>& entries,
+                                           std::string_view trackName);
+
+// How a problem reads, each text shown through the given conversion: the file's bytes, or a
+// name's.
+struct ProblemTexts {
+    std::string (*fromFile)(std::string_view bytes);
+    std::string (*fromName)(std::string_view bytes);
+};
+std::string problemMessage(const TrackProblem& problem, std::string_view trackName,
+                           const ProblemTexts& texts);
+
+} // namespace trackloom::cli

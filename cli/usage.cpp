@@ -1,0 +1,61 @@
+#include "usage.h"
+
+#include <iomanip>
+
+namespace trackloom::cli {
+
+namespace {
+
+constexpr std::string_view programUsage = "Usage: trackloom-cli COMMAND [ARGUMENT...]\n"
+                                          "       trackloom-cli --help | --version\n";
+
+constexpr std::string_view programDescription =
+    R"(Reads, changes, tidies, renames and checks racing-game tracks from scripts. A TRACK is a
+track folder; its description file, named after the folder, is found in any letter case.
+Labels and values are given in UTF-8 and stored in the file's code page, Windows-1252.
+)";
+
+constexpr std::string_view programOptions =
+    R"(Options:
+  --help      show this help; COMMAND --help shows the command's own
+  --version   show the version
+
+Exit status:
+  0  done
+  1  no such label, the new name was refused, a file kept its old name, or problems found
+  2  wrong usage, or a label or value the file cannot hold; nothing was changed
+  3  a file could not be read, written or renamed; the previous file is as it was
+)";
+
+constexpr int synopsisWidth = 40;
+
+} // namespace
+
+void printProgramHelp(std::ostream& out) {
+    out << programUsage << '\n' << programDescription << "\nCommands:\n";
+    for (const Command& command : commands()) {
+        out << "  " << std::left << std::setw(synopsisWidth) << synopsisOf(command)
+            << command.summary << '\n';
+    }
+    out << '\n' << programOptions;
+}
+
+void printVersion(std::ostream& out) {
+    out << programName << ' ' << TRACKLOOM_VERSION << '\n';
+}
+
+void printCommandHelp(std::ostream& out, const Command& command) {
+    out << "Usage: " << programName << ' ' << synopsisOf(command) << "\n\n" << command.details;
+}
+
+void printUsageError(std::ostream& err, std::string_view reason, const Command* command) {
+    err << programName << ": " << reason << '\n';
+    if (command) {
+        err << "Usage: " << programName << ' ' << synopsisOf(*command) << '\n'
+            << "Try '" << programName << ' ' << command->name << " --help' for more.\n";
+    } else {
+        err << programUsage << "Try '" << programName << " --help' for more.\n";
+    }
+}
+
+} // namespace trackloom::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace trackloom::testing {
+
+// What the real trackloom-cli did: its exit status and everything it wrote.
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    bool operator==(const CliRun&) const = default;
+};
+
+struct CliConditions {
+    // The most bytes the program may write into any one file.
+    std::optional<rlim_t> fileSizeLimit;
+    // Where standard output goes instead of back to the test, e.g. a full device.
+    std::optional<std::string> outputFile;
+    // Where relative paths start.
+    std::optional<std::string> workingFolder;
+};
+
+// Runs the built program with the arguments and waits for it.
+CliRun runCli(const std::vector<std::string>& arguments, const CliConditions& conditions = {});
+
+} // namespace trackloom::testing

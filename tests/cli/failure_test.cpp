@@ -1,0 +1,143 @@
+// Every command on folders and files that cannot be read or written: exit 3, the file and the
+// system's reason on standard error, and nothing changed.
+#include "cli_fixture.h"
+#include "immutable_flag.h"
+
+#include <filesystem>
+
+namespace trackloom::testing {
+namespace {
+
+struct CommandCase {
+    std::string command;
+    // What follows the track.
+    std::vector<std::string> rest;
+};
+
+void PrintTo(const CommandCase& testCase, std::ostream* out) {
+    *out << testCase.command;
+}
+
+std::vector<std::string> argumentsFor(const CommandCase& command, const std::string& track) {
+    std::vector<std::string> arguments = {command.command, track};
+    arguments.insert(arguments.end(), command.rest.begin(), command.rest.end());
+    return arguments;
+}
+
+// Names only: a file that fails every read cannot be compared by its content.
+std::vector<std::string> namesUnder(const std::string& root) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root)) {
+        names.push_back(std::filesystem::relative(item.path(), root).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ReadFailureTest : public CliTest, public ::testing::WithParamInterface<CommandCase> {};
+
+// The kernel lists /proc/self/mem as an ordinary file, and reading it from its start fails.
+TEST_P(ReadFailureTest, UnreadableDescriptionFile) {
+    makeFolder(at("Track"));
+    std::filesystem::create_symlink("/proc/self/mem", at("Track/Track.inf"));
+    writeBytes(at("Track/Track.cam"), "camera");
+    const auto before = namesUnder(at(""));
+    EXPECT_EQ(
+        run(argumentsFor(GetParam(), at("Track"))),
+        (CliRun{3, "",
+                "trackloom-cli: cannot read " + at("Track/Track.inf") + ": Input/output error\n"}));
+    EXPECT_EQ(namesUnder(at("")), before);
+    EXPECT_EQ(std::filesystem::read_symlink(at("Track/Track.inf")), "/proc/self/mem");
+}
+
+TEST_P(ReadFailureTest, MissingFolder) {
+    EXPECT_EQ(run(argumentsFor(GetParam(), at("Gone"))),
+              (CliRun{3, "",
+                      "trackloom-cli: cannot read the folder " + at("Gone") +
+                          ": No such file or directory\n"}));
+    EXPECT_TRUE(snapshot().empty());
+}
+
+// An empty argument, such as an unset variable in a script, never means the working folder.
+TEST_P(ReadFailureTest, EmptyTrack) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    const auto before = snapshot();
+    EXPECT_EQ(
+        run(argumentsFor(GetParam(), ""),
+            {.fileSizeLimit = {}, .outputFile = {}, .workingFolder = track}),
+        (CliRun{3, "", "trackloom-cli: cannot read the folder : No such file or directory\n"}));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_P(ReadFailureTest, FileInPlaceOfTheFolder) {
+    writeBytes(at("Track"), "a file, not a folder");
+    EXPECT_EQ(
+        run(argumentsFor(GetParam(), at("Track"))),
+        (CliRun{3, "",
+                "trackloom-cli: cannot read the folder " + at("Track") + ": Not a directory\n"}));
+    EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track", "a file, not a folder"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReadFailureTest,
+                         ::testing::Values(CommandCase{"show", {}}, CommandCase{"get", {"A"}},
+                                           CommandCase{"set", {"A", "1"}},
+                                           CommandCase{"format", {}},
+                                           CommandCase{"rename", {"New"}},
+                                           CommandCase{"check", {}}),
+                         [](const auto& testCase) { return testCase.param.command; });
+
+TEST_F(CliTest, NoDescriptionFileIsAReadFailureForEveryCommandButCheck) {
+    makeFolder(at("Track"));
+    const std::string err =
+        "trackloom-cli: cannot read " + at("Track/Track.inf") + ": No such file or directory\n";
+    for (const CommandCase& command :
+         {CommandCase{"show", {}}, CommandCase{"get", {"A"}}, CommandCase{"set", {"A", "1"}},
+          CommandCase{"format", {}}, CommandCase{"rename", {"New"}}}) {
+        EXPECT_EQ(run(argumentsFor(command, at("Track"))), (CliRun{3, "", err})) << command.command;
+    }
+    EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track/", ""}}));
+}
+
+class WriteFailureTest : public CliTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(WriteFailureTest, FileSizeLimitLeavesThePreviousFile) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    writeBytes(track + "/Track.cam", "camera");
+    const auto before = snapshot();
+    EXPECT_EQ(
+        run(argumentsFor(GetParam(), track),
+            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}}),
+        (CliRun{3, "", "trackloom-cli: Could not save " + track + "/Track.inf\nFile too large\n"}));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_P(WriteFailureTest, ImmutableFolderLeavesThePreviousFile) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    const auto before = snapshot();
+    reliability::ImmutableFlag flag(track);
+    if (!flag.ok()) {
+        GTEST_SKIP() << reliability::immutableRefused;
+    }
+    EXPECT_EQ(run(argumentsFor(GetParam(), track)),
+              (CliRun{3, "",
+                      "trackloom-cli: Could not save " + track +
+                          "/Track.inf\nOperation not permitted\n"}));
+    flag.clear();
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WriteFailureTest,
+                         ::testing::Values(CommandCase{"set", {"A", "2"}},
+                                           CommandCase{"format", {}},
+                                           CommandCase{"rename", {"New"}}),
+                         [](const auto& testCase) { return testCase.param.command; });
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    EXPECT_EQ(
+        run({"show", track}, {.fileSizeLimit = {}, .outputFile = "/dev/full", .workingFolder = {}}),
+        (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
+}
+
+} // namespace
+} // namespace trackloom::testing
