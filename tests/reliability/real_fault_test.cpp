@@ -179,7 +179,7 @@ TEST_F(DeepPath, NameTooLongForATrackThisDeepIsRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(message.text.contains(QStringLiteral("too long for a track this deep")))
         << message.text.toStdString();
     EXPECT_EQ(disk(), before);
-    EXPECT_EQ(window->txtFolder->text(), newName);
+    EXPECT_EQ(ui.txtFolder->text(), newName);
     expectUsableAfterwards();
 }
 

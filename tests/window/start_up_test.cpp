@@ -177,19 +177,19 @@ TEST_F(StartUpTest, AStartFolderOpensInsteadOfTheRememberedOne) {
     settings.write(QStringLiteral("Current"), QStringLiteral("Folder"), harbour);
     {
         auto run = start(tracks);
-        EXPECT_EQ(run->window.fbMain->Path(), tracks);
-        EXPECT_EQ(run->window.fbMain->selectedItem, tracks);
-        EXPECT_FALSE(run->window.cmdSave->isEnabled());
+        EXPECT_EQ(run->controls.fbMain->Path(), tracks);
+        EXPECT_EQ(run->controls.fbMain->selectedItem, tracks);
+        EXPECT_FALSE(run->controls.cmdSave->isEnabled());
         EXPECT_EQ(run->fileSystem.reads, 0);
         run->window.close();
         EXPECT_EQ(remembered(), tracks);
     }
     {
         auto run = start(harbour);
-        EXPECT_EQ(run->window.fbMain->Path(), harbour);
-        EXPECT_EQ(run->window.fbMain->selectedItem, harbour);
-        EXPECT_EQ(run->window.txtName->text(), QStringLiteral("Harbour Lights"));
-        EXPECT_TRUE(run->window.cmdSave->isEnabled());
+        EXPECT_EQ(run->controls.fbMain->Path(), harbour);
+        EXPECT_EQ(run->controls.fbMain->selectedItem, harbour);
+        EXPECT_EQ(run->controls.txtName->text(), QStringLiteral("Harbour Lights"));
+        EXPECT_TRUE(run->controls.cmdSave->isEnabled());
         EXPECT_EQ(run->fileSystem.reads, 1);
     }
     EXPECT_TRUE(dialogs.messages.empty());
