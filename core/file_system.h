@@ -25,6 +25,7 @@ struct FolderEntry {
     bool hidden = false;
 };
 
+// The most bytes the name of the temporary file that replaceFile makes may take.
 inline constexpr std::size_t replaceTemporaryNameLength = 10;
 
 // Every file step the program takes goes through here, so tests can make any of them fail.

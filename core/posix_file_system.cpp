@@ -97,7 +97,7 @@ std::optional<FsStatus> refusalToReplace(const std::string& target, const struct
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return FsStatus::failure("The file is read-only");
     }
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return fromErrno(errno);
     }
     return std::nullopt;
