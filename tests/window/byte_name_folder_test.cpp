@@ -167,7 +167,7 @@ TEST_F(ByteNameFolderTest, ATrackRenamedToANameThatIsNotUtf8IsReadAgainUnderIt) 
     browser()->Refresh();
     click(root.path() + "/Tea");
 
-    // Text in the Folder box that still holds the bytes, as pasted from the browser's own path.
+    // Typing cannot produce such bytes; a name handed to the Folder box by code still keeps them.
     box("txtFolder")->setText(pathFromBytes(trackBytes));
     save();
 
