@@ -132,6 +132,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, WriteFailureTest,
                                            CommandCase{"rename", {"New"}}),
                          [](const auto& testCase) { return testCase.param.command; });
 
+// As Save and Rename: the description file is saved, then the folder cannot take the name, and
+// nothing else is tried.
+TEST_F(CliTest, FolderRenameRefusedByTheSystemStopsAfterTheSave) {
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    writeBytes(track + "/Track.cam", "camera");
+    reliability::ImmutableFlag flag(at(""));
+    if (!flag.ok()) {
+        GTEST_SKIP() << reliability::immutableRefused;
+    }
+    EXPECT_EQ(run({"rename", track, "New"}),
+              (CliRun{3, "",
+                      "trackloom-cli: Saved " + track + "/Track.inf\nCould not rename the folder " +
+                          track + " to " + at("New") + "\nOperation not permitted\n"}));
+    flag.clear();
+    EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{
+                              {"Track/", ""},
+                              {"Track/Track.cam", "camera"},
+                              {"Track/Track.inf", layoutHeader + "A\t\t1\r\n"}}));
+}
+
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::string track = makeTrack("Track", "A 1\r\n");
     EXPECT_EQ(
