@@ -21,3 +21,4 @@ done
 
 ctest --preset asan
 ctest --preset default
+ctest --preset slow
