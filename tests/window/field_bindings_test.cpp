@@ -140,10 +140,12 @@ TEST_F(BindingsTest, NumberBoxStoresOnlyNumericText) {
 
     typeAtEnd(end, QStringLiteral("-"));
     EXPECT_EQ(value("vertfogend"), "abc");
+    // A blank at the end would not read back: it is refused as typed.
     typeAtEnd(end, QStringLiteral("5.e1 "));
-    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+    EXPECT_EQ(end->text(), QStringLiteral("-5.e1"));
+    EXPECT_EQ(value("vertfogend"), "-5.e1");
     typeAtEnd(end, QStringLiteral("x"));
-    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+    EXPECT_EQ(value("vertfogend"), "-5.e1");
 }
 
 // How FOGCOLOR reads is the core's rule, tested there; here, that the swatch shows what it
