@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace trackloom {
@@ -20,28 +21,49 @@ QMessageBox::Icon qtIcon(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The question names labels and values as they are: no markup, and an ampersand is no keyboard
+// shortcut (a label with a buddy takes one as such). The dialog lays out its label when it is
+// first shown, so that is when the label is set straight.
+class PlainTextInputDialog : public QInputDialog {
+  public:
+    using QInputDialog::QInputDialog;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        for (auto* label : findChildren<QLabel*>()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setBuddy(nullptr);
+        }
+        QInputDialog::showEvent(event);
+    }
+};
+
 } // namespace
 
 void QtDialogs::message(QWidget* parent, const QString& text, Icon icon) {
     QMessageBox box(qtIcon(icon), applicationTitle, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogs::retryCancel(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, applicationTitle, text,
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Retry;
 }
 
 std::optional<QString> QtDialogs::prompt(QWidget* parent, const QString& text,
                                          const QString& defaultAnswer) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, applicationTitle, text, QLineEdit::Normal,
-                                                 defaultAnswer, &ok);
-    if (!ok) {
+    PlainTextInputDialog dialog(parent);
+    dialog.setWindowTitle(applicationTitle);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(text);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return answer;
+    return dialog.textValue();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {

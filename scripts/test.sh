@@ -25,3 +25,4 @@ done
 
 ctest --preset asan
 ctest --preset default
+ctest --preset slow

@@ -4,35 +4,20 @@
 #include "code_page.h"
 #include "dialogs.h"
 #include "inf_entry.h"
+#include "storable_text.h"
 #include "text_case.h"
 #include "track_state.h"
 
 #include <QItemSelectionModel>
 #include <QTreeView>
-#include <algorithm>
 
 namespace trackloom {
 
 namespace {
 
-// Once saved, a label ends at its first blank or control character and a semicolon starts a
-// comment, so such a label would read back as another entry, taking its value with it.
-bool fitsLabel(std::string_view label) {
-    return std::none_of(label.begin(), label.end(), [](char c) { return isLow(c) || c == ';'; });
-}
+const QString labelRefused = QStringLiteral("\"%1\" cannot be a label: %2. Nothing was changed.");
 
-// Once saved, a semicolon in a value starts a comment and a line break starts a new line.
-bool fitsValue(std::string_view value) {
-    return value.find_first_of(";\r\n") == std::string_view::npos;
-}
-
-const QString labelRefusal =
-    QStringLiteral("\"%1\" cannot be a label: a label holds no blanks and no semicolon. Nothing "
-                   "was changed.");
-
-const QString valueRefusal =
-    QStringLiteral("\"%1\" cannot be a value: a semicolon would start a comment and a line break "
-                   "a new line. Nothing was changed.");
+const QString valueRefused = QStringLiteral("\"%1\" cannot be a value: %2. Nothing was changed.");
 
 } // namespace
 
@@ -66,8 +51,8 @@ void AttributeMenu::editValueClick() {
     if (!answer) {
         return;
     }
-    if (!fitsValue(*answer)) {
-        refuse(valueRefusal, *answer);
+    if (const auto why = valueRefusal(*answer)) {
+        refuse(valueRefused, *answer, *why);
         return;
     }
     state_.setValue(row->text, *answer);
@@ -83,8 +68,8 @@ void AttributeMenu::editNameClick() {
     if (!answer) {
         return;
     }
-    if (!fitsLabel(*answer)) {
-        refuse(labelRefusal, *answer);
+    if (const auto why = labelRefusal(*answer)) {
+        refuse(labelRefused, *answer, *why);
         return;
     }
     if (state_.labelExists(*answer)) {
@@ -101,8 +86,8 @@ void AttributeMenu::newLabelClick() {
     if (!answer) {
         return;
     }
-    if (!fitsLabel(*answer)) {
-        refuse(labelRefusal, *answer);
+    if (const auto why = labelRefusal(*answer)) {
+        refuse(labelRefused, *answer, *why);
         return;
     }
     state_.setValue(*answer, {});
@@ -124,8 +109,10 @@ std::optional<AttributeRow> AttributeMenu::selectedRow() const {
     return rows_.rows()[static_cast<std::size_t>(selected.first().row())];
 }
 
-void AttributeMenu::refuse(const QString& why, const std::string& answer) {
-    dialogs_.message(&window_, why.arg(decodeCodePage(answer)), Dialogs::Icon::Exclamation);
+void AttributeMenu::refuse(const QString& message, const std::string& answer,
+                           const std::string& why) {
+    dialogs_.message(&window_, message.arg(decodeCodePage(answer), QString::fromStdString(why)),
+                     Dialogs::Icon::Exclamation);
 }
 
 std::optional<std::string> AttributeMenu::ask(const QString& question,

@@ -35,8 +35,9 @@ class AttributeMenu : public QMenu {
     // The answer as the description file's bytes; nothing when it is empty or cancelled, or
     // when it holds a character the file cannot (the user is told so).
     std::optional<std::string> ask(const QString& question, const QString& defaultAnswer);
-    // Tells the user why an answer cannot be stored; `why` takes the answer as %1.
-    void refuse(const QString& why, const std::string& answer);
+    // Tells the user why an answer cannot be stored: the message takes the answer as %1 and
+    // the file's reason as %2.
+    void refuse(const QString& message, const std::string& answer, const std::string& why);
     void addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
 
     TrackState& state_;

@@ -2,11 +2,13 @@
 // container (the client area, or the page that holds the control).
 #include "attribute_list_model.h"
 #include "caption_fit.h"
+#include "code_page.h"
 #include "colour_swatch.h"
 #include "folder_box.h"
 #include "frm_main.h"
 #include "green_line.h"
 #include "help_texts.h"
+#include "name_value.h"
 #include "storable_text_validator.h"
 #include "twips.h"
 
@@ -89,7 +91,8 @@ void frmMain::addSliders(Page page) {
 }
 
 void frmMain::addNumberBoxes(Page page) {
-    auto* storable = new StorableTextValidator(this);
+    // A number box stores its text as it is.
+    auto* storable = new StorableTextValidator([](const std::string& text) { return text; }, this);
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const NumberBoxControl& control = numberBoxControls[i];
         if (control.page != page) {
@@ -205,13 +208,24 @@ void frmMain::buildWindow() {
 
 void frmMain::buildNamePage() {
     QWidget* page = frames[NamePage];
-    auto* storable = new StorableTextValidator(this);
     addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), {240, 390, 615, 255});
     fields.txtName = addTextBox(page, QStringLiteral("txtName"), {1080, 360, 4935, 315});
-    fields.txtName->setValidator(storable);
     addLabel(page, QStringLiteral("Label2"), QStringLiteral("Author"), {240, 990, 735, 255});
     fields.txtAuthor = addTextBox(page, QStringLiteral("txtAuthor"), {1080, 960, 4935, 315});
-    fields.txtAuthor->setValidator(storable);
+    // Each box is judged by the NAME value it makes with the other.
+    const auto bytesOf = [](const QLineEdit* box) {
+        return encodeCodePage(box->text()).value_or(std::string());
+    };
+    QLineEdit* name = fields.txtName;
+    QLineEdit* author = fields.txtAuthor;
+    name->setValidator(new StorableTextValidator(
+        [author, bytesOf](const std::string& text) {
+            return composeNameValue(text, bytesOf(author));
+        },
+        name));
+    author->setValidator(new StorableTextValidator(
+        [name, bytesOf](const std::string& text) { return composeNameValue(bytesOf(name), text); },
+        author));
     addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"), {240, 1590, 855, 255});
     fields.txtFolder = addTextBox(page, QStringLiteral("txtFolder"), {1080, 1560, 4935, 315});
     addHelpText(page, QStringLiteral("Label14"), nameHelpText, {240, 4440, 5775, 855});

@@ -1,4 +1,5 @@
 #include "attribute_rows.h"
+#include "rows_equal_table.h"
 #include "text_case.h"
 #include "track_state.h"
 
@@ -191,13 +192,8 @@ TEST(AttributeTableInvariantTest, RowsEqualTableAfterRandomOperations) {
                 state.deleteLabel(pick(words));
                 break;
             }
-            ASSERT_EQ(list.rows().size(), state.infEntries.size()) << "round " << round;
-            for (std::size_t i = 0; i < list.rows().size(); ++i) {
-                const auto& row = list.rows()[i];
-                const auto& entry = state.infEntries[i];
-                ASSERT_EQ(row, (AttributeRow{entry.label, entry.label, entry.value}))
-                    << "round " << round << " step " << step << " row " << i;
-            }
+            ASSERT_TRUE(rowsEqualTable(list.rows(), state.infEntries))
+                << "round " << round << " step " << step;
         }
     }
 }

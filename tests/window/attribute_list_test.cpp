@@ -38,6 +38,7 @@ QString shown(const AttributeListModel& model, int row, int column) {
 
 TEST(AttributeListModel, EachRowOperationTellsTheViewExactlyWhatChanged) {
     AttributeListModel model;
+    watchModel(model);
     ModelLog log(model);
     AttributeList& list = model;
 
@@ -68,6 +69,7 @@ TEST(AttributeListModel, EachRowOperationTellsTheViewExactlyWhatChanged) {
 
 TEST(AttributeListModel, ShowsTheBytesInTheFilesCodePage) {
     AttributeListModel model;
+    watchModel(model);
     AttributeList& list = model;
     list.addRow("CAF\xc9", "CAF\xc9");
     list.setRowValueAt(1, "\x80 5");
@@ -99,19 +101,6 @@ TEST_F(AttributeListPageTest, RefillResetsTheViewOnceWithoutRowByRowSignals) {
 
 TEST_F(AttributeListPageTest, RowsFollowTheTableWithRepeatedAndCaseDifferingLabels) {
     pickTrackWith("NAME 'a'\r\nname 'b'\r\nNAME 'c'\r\nFOG 1\r\n");
-    const auto rowsEqualTable = [this] {
-        const auto& rows = ui.attributeRows->rows();
-        if (rows.size() != state.infEntries.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const infEntry& entry = state.infEntries[i];
-            if (rows[i] != AttributeRow{entry.label, entry.label, entry.value}) {
-                return false;
-            }
-        }
-        return true;
-    };
     ASSERT_TRUE(rowsEqualTable());
 
     state.setValue("name", "'new'");

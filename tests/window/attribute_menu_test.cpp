@@ -57,14 +57,14 @@ const std::pair<QString, QString> valueOfFarclip{"New value for farclip?", "500"
 const std::pair<QString, QString> labelOfName{"New label for NAME?", "NAME"};
 const std::pair<QString, QString> newLabel{"New label's label?", ""};
 // Such answers would be saved as a line that reads back as another entry.
-QString notALabel(const QString& answer) {
-    return QStringLiteral("\"%1\" cannot be a label: a label holds no blanks and no semicolon. "
-                          "Nothing was changed.")
-        .arg(answer);
+QString notALabel(const QString& answer, const QString& why) {
+    return QStringLiteral("\"%1\" cannot be a label: %2. Nothing was changed.").arg(answer, why);
 }
-const QString notAValue = QStringLiteral("\"a;b\" cannot be a value: a semicolon would start a "
-                                         "comment and a line break a new line. Nothing was "
-                                         "changed.");
+const QString blanks = QStringLiteral("a label holds no blanks or control characters");
+const QString semicolon = QStringLiteral("a semicolon would start a comment");
+const QString notAValue =
+    QStringLiteral("\"a;b\" cannot be a value: a semicolon would start a comment. Nothing was "
+                   "changed.");
 const QString notInCodePage =
     QStringLiteral("\"\u03c0\" holds a character that a track description cannot hold. Nothing "
                    "was changed.");
@@ -107,13 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {""},
                  {valueOfFog},
                  {name, farclip, fog}},
-        MenuCase{"EditValueBlanksAreStored",
+        // Reading drops blanks around a value, so they would not read back.
+        MenuCase{"EditValueOfBlanksIsRefused",
                  track,
                  2,
                  "editValue",
                  {"  "},
                  {valueOfFog},
-                 {name, farclip, {"FOG", "  ", ""}}},
+                 {name, farclip, fog},
+                 {QStringLiteral("\"  \" cannot be a value: the file does not keep blanks or "
+                                 "control characters at the start or end of a value. Nothing "
+                                 "was changed.")}},
         MenuCase{"EditValueInTheCodePage",
                  track,
                  2,
@@ -211,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"my sky"},
                  {labelOfName},
                  {name, farclip, fog},
-                 {notALabel("my sky")}},
+                 {notALabel("my sky", blanks)}},
         MenuCase{"EditLabelWithASemicolonIsRefused",
                  track,
                  0,
@@ -219,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a;b"},
                  {labelOfName},
                  {name, farclip, fog},
-                 {notALabel("a;b")}},
+                 {notALabel("a;b", semicolon)}},
         MenuCase{"NewLabel",
                  track,
                  0,
@@ -260,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"  "},
                  {newLabel},
                  {name, farclip, fog},
-                 {notALabel("  ")}},
+                 {notALabel("  ", blanks)}},
         MenuCase{"NewLabelWithATabIsRefused",
                  track,
                  0,
@@ -268,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"sky\tline"},
                  {newLabel},
                  {name, farclip, fog},
-                 {notALabel("sky\tline")}},
+                 {notALabel("sky\tline", blanks)}},
         MenuCase{"DeleteLabelAsksNothing", track, 1, "delLabel", {}, {}, {name, fog}},
         MenuCase{"DeleteTheOnlyLabel", "FOG 1\r\n", 0, "delLabel", {}, {}, {}},
         // The table removes the first exact match, whichever of the repeated rows was chosen.

@@ -1,7 +1,5 @@
 #include "attribute_page_fixture.h"
 
-#include "code_page.h"
-
 #include <QApplication>
 
 namespace trackloom {
@@ -9,11 +7,6 @@ namespace trackloom {
 namespace {
 
 constexpr int menuWaitMs = 2000;
-
-QString shownRow(const AttributeRow& row) {
-    return QStringLiteral("{key %1, text %2, value %3}")
-        .arg(decodeCodePage(row.key), decodeCodePage(row.text), decodeCodePage(row.value));
-}
 
 } // namespace
 
@@ -103,27 +96,6 @@ void AttributePageTest::closeMenu() {
 int AttributePageTest::selectedRow() const {
     const QModelIndexList selected = ui.listviewAttr->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
-}
-
-::testing::AssertionResult AttributePageTest::rowsEqualTable() const {
-    const auto& rows = ui.attributeRows->rows();
-    const auto& entries = state.infEntries;
-    if (rows.size() != entries.size()) {
-        return ::testing::AssertionFailure()
-               << rows.size() << " rows for " << entries.size() << " entries";
-    }
-    if (rowCount() != static_cast<int>(rows.size())) {
-        return ::testing::AssertionFailure() << "the view counts " << rowCount() << " rows";
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const AttributeRow expected{entries[i].label, entries[i].label, entries[i].value};
-        if (rows[i] != expected) {
-            return ::testing::AssertionFailure()
-                   << "row " << i << " is " << shownRow(rows[i]).toStdString() << ", the entry "
-                   << shownRow(expected).toStdString();
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 } // namespace trackloom

@@ -39,8 +39,6 @@ class AttributePageTest : public WindowTest {
 
     // The selected row, or -1.
     int selectedRow() const;
-    // Row by row: key and text are the entry's label, the value its value.
-    ::testing::AssertionResult rowsEqualTable() const;
 };
 
 } // namespace trackloom

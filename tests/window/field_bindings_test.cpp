@@ -32,17 +32,15 @@ void typeCharactersAtEnd(QLineEdit* box, const QString& text) {
     }
 }
 
-TEST_F(BindingsTest, NameValueShowsAsNameAndAuthor) {
+// How NAME splits is the core's rule, tested there; here, that the boxes show its parts for the
+// label in any letter case, and nothing when there is no NAME.
+TEST_F(BindingsTest, NameAndAuthorBoxesShowTheNameValuesParts) {
     struct Case {
         QByteArray line;
         QString name;
         QString author;
     };
     const Case cases[] = {
-        {"NAME 'Toy World by Bob'", QStringLiteral("Toy World"), QStringLiteral("Bob")},
-        {"NAME Toy World BY Bob", QStringLiteral("Toy World"), QStringLiteral("Bob")},
-        {"NAME 'Standby'", QStringLiteral("Standby"), QString()},
-        {"NAME ' by Bob'", QString(), QStringLiteral("Bob")},
         {"name 'Stand by Me by Ann'", QStringLiteral("Stand"), QStringLiteral("Me by Ann")},
         {"FARCLIP 100", QString(), QString()},
     };
@@ -142,18 +140,19 @@ TEST_F(BindingsTest, NumberBoxStoresOnlyNumericText) {
 
     typeAtEnd(end, QStringLiteral("-"));
     EXPECT_EQ(value("vertfogend"), "abc");
+    // A blank at the end would not read back: it is refused as typed.
     typeAtEnd(end, QStringLiteral("5.e1 "));
-    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+    EXPECT_EQ(end->text(), QStringLiteral("-5.e1"));
+    EXPECT_EQ(value("vertfogend"), "-5.e1");
     typeAtEnd(end, QStringLiteral("x"));
-    EXPECT_EQ(value("vertfogend"), "-5.e1 ");
+    EXPECT_EQ(value("vertfogend"), "-5.e1");
 }
 
-TEST_F(BindingsTest, FogColourShowsInTheSwatchWhateverItsForm) {
+// How FOGCOLOR reads is the core's rule, tested there; here, that the swatch shows what it
+// gives, and black when the new track has no fog colour.
+TEST_F(BindingsTest, SwatchShowsTheFogColourOfTheTrackRead) {
     const std::pair<QByteArray, QColor> cases[] = {
-        {"FOGCOLOR 10   20   30", QColor(10, 20, 30)},
         {"FOGCOLOR 300 0 1000", QColor(255, 0, 255)},
-        {"FOGCOLOR dark", QColor(0, 0, 0)},
-        {"FOGCOLOR", QColor(0, 0, 0)},
         {"NAME 'no fog'", QColor(0, 0, 0)},
     };
     for (const auto& [line, colour] : cases) {
@@ -193,11 +192,7 @@ TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
     pickTrackWith(lines);
     const auto expected = entriesOf(lines);
     EXPECT_EQ(state.infEntries, expected);
-    const auto& rows = ui.attributeRows->rows();
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i], (AttributeRow{expected[i].label, expected[i].label, expected[i].value}));
-    }
+    EXPECT_TRUE(rowsEqualTable());
     QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
     EXPECT_EQ(state.infEntries, expected);
 }

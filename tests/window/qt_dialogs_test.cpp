@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +97,52 @@ TEST(QtDialogs, PromptOffersTheDefaultAndTellsOkFromCancel) {
     EXPECT_EQ(dialogs.prompt(nullptr, QStringLiteral("New label's label?"), QString()),
               std::nullopt);
     EXPECT_TRUE(cancelled.answered());
+}
+
+// Labels, values and folder names reach these boxes as they are: none may turn into markup, and
+// an ampersand is no keyboard shortcut.
+const QString markupLike = QStringLiteral("Cannot open <i>x: label R&D holds <b>B</b>");
+
+const QLabel* labelShowing(const QWidget& dialog, const QString& text) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+TEST(QtDialogs, MessagesShowTheirTextAsPlainText) {
+    QtDialogs dialogs;
+    for (const bool retry : {false, true}) {
+        ModalAnswer<QMessageBox> answer([](QMessageBox& box) {
+            const QLabel* label = labelShowing(box, markupLike);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->buddy(), nullptr);
+            box.reject();
+        });
+        if (retry) {
+            dialogs.retryCancel(nullptr, markupLike);
+        } else {
+            dialogs.message(nullptr, markupLike, Dialogs::Icon::Exclamation);
+        }
+        EXPECT_TRUE(answer.answered());
+    }
+}
+
+TEST(QtDialogs, PromptShowsItsQuestionAsPlainText) {
+    QtDialogs dialogs;
+    ModalAnswer<QInputDialog> answer([](QInputDialog& input) {
+        const QLabel* label = labelShowing(input, markupLike);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        // A label with a buddy shows "R&D" as "RD" with the D underlined.
+        EXPECT_EQ(label->buddy(), nullptr);
+        input.reject();
+    });
+    dialogs.prompt(nullptr, markupLike, QString());
+    EXPECT_TRUE(answer.answered());
 }
 
 TEST(QtDialogs, ColourDialogReturnsThePickOrNothingOnCancel) {

@@ -91,20 +91,6 @@ class SaveTest : public WindowTest {
                         Qt::ControlModifier);
     }
 
-    bool listEqualsTable() const {
-        const auto& rows = ui.attributeRows->rows();
-        if (rows.size() != state.infEntries.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const infEntry& entry = state.infEntries[i];
-            if (rows[i] != AttributeRow{entry.label, entry.label, entry.value}) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     QString trackFolder;
 };
 
@@ -135,7 +121,7 @@ TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
 
     // The track is not read again: the table is as it was, and the list still shows it.
     EXPECT_EQ(state.infEntries, entriesBefore);
-    EXPECT_TRUE(listEqualsTable());
+    EXPECT_TRUE(rowsEqualTable());
 
     // A second save with the box unchanged writes the renamed file and renames nothing.
     QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
@@ -267,7 +253,7 @@ TEST_F(SaveTest, EditsOnThePagesAndInTheListReachTheSavedFile) {
     EXPECT_EQ(bytesOf(trackFolder + QStringLiteral("/Harbour.inf")), harbourWritten("36", "70"));
     EXPECT_EQ(world->value(), 36);
     EXPECT_EQ(instance->value(), 70);
-    EXPECT_TRUE(listEqualsTable());
+    EXPECT_TRUE(rowsEqualTable());
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
 }

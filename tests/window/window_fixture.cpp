@@ -1,14 +1,23 @@
 #include "window_fixture.h"
 
+#include "rows_equal_table.h"
+
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 
 namespace trackloom {
 
+void watchModel(QAbstractItemModel& model) {
+    new QAbstractItemModelTester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                 &model);
+}
+
 void WindowTest::SetUp() {
     ASSERT_TRUE(root.isValid());
     window = std::make_unique<frmMain>(state, fileSystem, dialogs, settings);
     ui = WindowControls(*window);
+    watchModel(*ui.attributeRows);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -40,6 +49,16 @@ QWidget* WindowTest::widget(const char* name) const {
     auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+::testing::AssertionResult WindowTest::rowsEqualTable() const {
+    const auto& rows = ui.attributeRows->rows();
+    if (ui.listviewAttr->model()->rowCount() != static_cast<int>(rows.size())) {
+        return ::testing::AssertionFailure()
+               << "the view counts " << ui.listviewAttr->model()->rowCount() << " of "
+               << rows.size() << " rows";
+    }
+    return trackloom::rowsEqualTable(rows, state.infEntries);
 }
 
 } // namespace trackloom

@@ -26,6 +26,10 @@
 
 namespace trackloom {
 
+// Checks every change the model reports against Qt's rules for item models for as long as the
+// model lives; a broken rule ends the test program.
+void watchModel(QAbstractItemModel& model);
+
 // A shown main window over its own state, fakes and a temporary folder of tracks.
 class WindowTest : public ::testing::Test {
   protected:
@@ -40,6 +44,8 @@ class WindowTest : public ::testing::Test {
     void pickTrackWith(const QByteArray& lines);
 
     QWidget* widget(const char* name) const;
+    // The list's rows, and the view's count of them, equal the table.
+    ::testing::AssertionResult rowsEqualTable() const;
     std::string value(std::string_view label) const { return state.getValue(label); }
 
     QTemporaryDir root;

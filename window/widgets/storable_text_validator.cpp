@@ -1,11 +1,19 @@
 #include "storable_text_validator.h"
 
 #include "code_page.h"
+#include "storable_text.h"
 
 namespace trackloom {
 
+StorableTextValidator::StorableTextValidator(StoredValue storedValue, QObject* parent)
+    : QValidator(parent), storedValue_(std::move(storedValue)) {}
+
 QValidator::State StorableTextValidator::validate(QString& input, int& /*position*/) const {
-    return fitsCodePage(input) && !input.contains(QLatin1Char(';')) ? Acceptable : Invalid;
+    const auto bytes = encodeCodePage(input);
+    if (!bytes || valueRefusal(storedValue_(*bytes))) {
+        return Invalid;
+    }
+    return Acceptable;
 }
 
 } // namespace trackloom

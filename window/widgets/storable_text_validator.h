@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QValidator>
+#include <functional>
+#include <string>
 
 namespace trackloom {
 
-// Refuses, where it is typed or pasted, any character the description file's code page cannot
-// hold, so nothing is ever stored as something else; and a semicolon, which in the saved file
-// would start a comment and cut the value short.
+// Refuses, where it is typed or pasted, text that the description file could not give back as
+// it was typed: a character its code page cannot hold, or a value the file's rule of what it can
+// hold refuses (a line break, a semicolon).
 class StorableTextValidator : public QValidator {
     Q_OBJECT
 
   public:
-    using QValidator::QValidator;
+    // The value the box's text stores, from the text as the file's bytes.
+    using StoredValue = std::function<std::string(const std::string& text)>;
+
+    StorableTextValidator(StoredValue storedValue, QObject* parent);
     State validate(QString& input, int& position) const override;
+
+  private:
+    StoredValue storedValue_;
 };
 
 } // namespace trackloom
