@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include "path_text.h"
+
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace trackloom {
 
@@ -29,15 +31,19 @@ CommandLine usageError(const QString& error, const QCommandLineParser& parser) {
 }
 
 // The folder as the browser takes it, or why the program starts on the remembered one instead.
+// The name's bytes are looked up as they are, so a folder whose name is not UTF-8 opens too.
 CommandLine startIn(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.exists()) {
-        return {{}, {}, QStringLiteral("trackloom: %1: no such folder\n").arg(folder), {}};
+    const QString absolute =
+        QDir::isAbsolutePath(folder) ? folder : processCurrentFolder() + QLatin1Char('/') + folder;
+    struct stat status {};
+    if (::stat(pathToBytes(absolute).c_str(), &status) != 0) {
+        return {
+            {}, {}, QStringLiteral("trackloom: %1: no such folder\n").arg(shownPath(folder)), {}};
     }
-    if (!info.isDir()) {
-        return {{}, {}, QStringLiteral("trackloom: %1: not a folder\n").arg(folder), {}};
+    if (!S_ISDIR(status.st_mode)) {
+        return {{}, {}, QStringLiteral("trackloom: %1: not a folder\n").arg(shownPath(folder)), {}};
     }
-    return {{}, {}, {}, QDir::cleanPath(info.absoluteFilePath())};
+    return {{}, {}, {}, QDir::cleanPath(absolute)};
 }
 
 } // namespace
@@ -72,6 +78,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return usageError(QStringLiteral("only one folder can be opened"), parser);
     }
     return folders.isEmpty() ? CommandLine{} : startIn(folders.first());
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(pathFromBytes(argv[i]));
+    }
+    return arguments;
 }
 
 void printCommandLineTexts(const CommandLine& commandLine) {

@@ -17,9 +17,12 @@ struct CommandLine {
     QString startFolder;
 };
 
-// Reads the program's arguments, its own name first. Needs a QCoreApplication, whose
-// arguments name the program in the usage text.
+// Reads the program's arguments, its own name first, each turned into text by pathFromBytes so
+// that a folder keeps its bytes. Needs a QCoreApplication.
 CommandLine readCommandLine(const QStringList& arguments);
+
+// The arguments main() was given, as readCommandLine takes them.
+QStringList argumentsOf(int argc, char** argv);
 
 // Writes the texts the command line left to standard output and standard error.
 void printCommandLineTexts(const CommandLine& commandLine);

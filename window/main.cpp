@@ -9,7 +9,7 @@ namespace {
 // option needs no display.
 trackloom::CommandLine commandLineOf(int argc, char** argv) {
     const QCoreApplication core(argc, argv);
-    return trackloom::readCommandLine(QCoreApplication::arguments());
+    return trackloom::readCommandLine(trackloom::argumentsOf(argc, argv));
 }
 
 } // namespace

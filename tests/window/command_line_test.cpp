@@ -1,9 +1,12 @@
 #include "command_line.h"
+#include "path_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trackloom {
 namespace {
@@ -104,6 +107,21 @@ TEST_F(CommandLineFolderTest, AFolderNamedLikeAnOptionFollowsTwoDashes) {
     const CommandLine commandLine = read({QStringLiteral("--"), QStringLiteral("-dash")});
     EXPECT_FALSE(commandLine.exitStatus.has_value());
     EXPECT_TRUE(commandLine.startFolder.endsWith(QStringLiteral("/-dash")));
+}
+
+// Folders unpacked from old Windows archives carry names that are not UTF-8; the argument's bytes
+// must reach the browser unchanged.
+TEST_F(CommandLineFolderTest, AFolderWhoseNameIsNotUtf8KeepsItsBytes) {
+    const std::string name = "Caf\xe9";
+    ASSERT_EQ(::mkdir((pathToBytes(root.path()) + "/" + name).c_str(), 0755), 0);
+    char program[] = "trackloom";
+    std::string given = name;
+    char* argv[] = {program, given.data()};
+    const CommandLine commandLine = readCommandLine(argumentsOf(2, argv));
+    EXPECT_FALSE(commandLine.exitStatus.has_value());
+    EXPECT_TRUE(commandLine.standardError.isEmpty()) << commandLine.standardError.toStdString();
+    EXPECT_EQ(pathToBytes(commandLine.startFolder), pathToBytes(root.path()) + "/" + name);
+    ::rmdir((pathToBytes(root.path()) + "/" + name).c_str());
 }
 
 // A folder that cannot be opened is said on standard error; the program starts as without one.
