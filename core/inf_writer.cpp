@@ -1,6 +1,8 @@
 #include "inf_writer.h"
 
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace trackloom {
 
@@ -27,22 +29,19 @@ struct EntryTabs {
     std::size_t beforeComment;
 };
 
-EntryTabs tabsOf(const infEntry& entry) {
+EntryTabs tabsOf(const LineParts& entry) {
     const std::size_t afterLabel = tabsAfterLabel(entry.label.size());
     const std::size_t beforeValueEnd = entry.label.size() + afterLabel + entry.value.size();
     return {afterLabel, entry.comment.empty() ? 0 : tabsBeforeComment(beforeValueEnd)};
 }
 
-std::size_t lineLength(const infEntry& entry) {
+std::size_t lineLength(const LineParts& entry) {
     const EntryTabs tabs = tabsOf(entry);
     return entry.label.size() + tabs.afterLabel + entry.value.size() + tabs.beforeComment +
            entry.comment.size() + lineEnd.size();
 }
 
-// Writing runs left to right into a buffer with `slack` spare bytes at its end, so a copy may
-// spill past the text: the next one overwrites it.
-constexpr std::size_t slack = EntryText::inlineCapacity + 1;
-
+// Writing runs left to right into a buffer sized for the whole file.
 char* put(char* at, std::string_view text) {
     if (!text.empty()) {
         std::memcpy(at, text.data(), text.size());
@@ -50,23 +49,13 @@ char* put(char* at, std::string_view text) {
     return at + text.size();
 }
 
-char* put(char* at, const EntryText& text) {
-    const std::size_t size = text.size();
-    if (size > EntryText::inlineCapacity) {
-        return put(at, text.view());
-    }
-    std::memcpy(at, text.data(), slack);
-    return at + size;
-}
-
 // Never more than five tabs in a row.
 char* putTabs(char* at, std::size_t count) {
-    std::memcpy(at, "\t\t\t\t\t\t\t\t", 8);
-    return at + count;
+    return put(at, std::string_view("\t\t\t\t\t").substr(0, count));
 }
 
 // The whole file's size is known before the first byte goes in, so each line is copied once.
-char* putEntry(char* at, const infEntry& entry) {
+char* putEntry(char* at, const LineParts& entry) {
     const EntryTabs tabs = tabsOf(entry);
     at = putTabs(put(at, entry.label), tabs.afterLabel);
     at = putTabs(put(at, entry.value), tabs.beforeComment);
@@ -77,28 +66,31 @@ constexpr std::string_view headerLines[] = {headerRule, headerTitle, headerRule,
 
 } // namespace
 
-std::string formatInf(const std::vector<infEntry>& entries) {
+std::string formatInf(const EntryTable& entries) {
     std::size_t size = 0;
     for (const auto line : headerLines) {
         size += line.size() + lineEnd.size();
     }
-    for (const auto& entry : entries) {
-        size += lineLength(entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        size += lineLength(entries.parts(i));
     }
-    std::string out(size + slack, '\0');
+    std::string out(size, '\0');
     char* at = out.data();
     for (const auto line : headerLines) {
         at = put(put(at, line), lineEnd);
     }
-    for (const auto& entry : entries) {
-        at = putEntry(at, entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        at = putEntry(at, entries.parts(i));
     }
-    out.resize(size);
     return out;
 }
 
-FsStatus writeInf(const std::vector<infEntry>& entries, FileSystem& fs, const std::string& path) {
-    return fs.replaceFile(path, formatInf(entries));
+FsStatus writeInf(const EntryTable& entries, FileSystem& fs, const std::string& path) {
+    try {
+        return fs.replaceFile(path, formatInf(entries));
+    } catch (const std::bad_alloc&) {
+        return FsStatus::failure(std::strerror(ENOMEM));
+    }
 }
 
 } // namespace trackloom
