@@ -139,6 +139,17 @@ std::string_view EntryTable::label(std::size_t index) const {
     return leadingLabel(std::string_view(*bytes_).substr(offset));
 }
 
+std::size_t EntryTable::textBytesBound() const {
+    std::size_t bound = bytes_ ? bytes_->size() : 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (ownsEntry(slots_[i])) {
+            const infEntry& entry = *ownEntry(slots_[i]);
+            bound += entry.label.size() + entry.value.size() + entry.comment.size();
+        }
+    }
+    return bound;
+}
+
 const infEntry EntryTable::operator[](std::size_t index) const {
     const Slot slot = slots_[index];
     if (ownsEntry(slot)) {

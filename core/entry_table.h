@@ -49,6 +49,9 @@ class EntryTable {
     // The texts of an entry as views, valid until the table changes.
     LineParts parts(std::size_t index) const;
     std::string_view label(std::size_t index) const;
+    // At least the bytes of all texts together: the file's bytes, where the texts of the entries
+    // read from it lie apart from each other, plus the texts the entries hold themselves.
+    std::size_t textBytesBound() const;
 
     void clear();
     void push_back(const infEntry& entry);

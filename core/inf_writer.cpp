@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace trackloom {
 
@@ -35,52 +36,38 @@ EntryTabs tabsOf(const LineParts& entry) {
     return {afterLabel, entry.comment.empty() ? 0 : tabsBeforeComment(beforeValueEnd)};
 }
 
-std::size_t lineLength(const LineParts& entry) {
+// The most a line adds to its texts: five tabs before the comment, two after the label, CR LF.
+constexpr std::size_t mostAddedToALine = 9;
+
+void appendEntry(std::string& out, const LineParts& entry) {
     const EntryTabs tabs = tabsOf(entry);
-    return entry.label.size() + tabs.afterLabel + entry.value.size() + tabs.beforeComment +
-           entry.comment.size() + lineEnd.size();
-}
-
-// Writing runs left to right into a buffer sized for the whole file.
-char* put(char* at, std::string_view text) {
-    if (!text.empty()) {
-        std::memcpy(at, text.data(), text.size());
-    }
-    return at + text.size();
-}
-
-// Never more than five tabs in a row.
-char* putTabs(char* at, std::size_t count) {
-    return put(at, std::string_view("\t\t\t\t\t").substr(0, count));
-}
-
-// The whole file's size is known before the first byte goes in, so each line is copied once.
-char* putEntry(char* at, const LineParts& entry) {
-    const EntryTabs tabs = tabsOf(entry);
-    at = putTabs(put(at, entry.label), tabs.afterLabel);
-    at = putTabs(put(at, entry.value), tabs.beforeComment);
-    return put(put(at, entry.comment), lineEnd);
+    out += entry.label;
+    out.append(tabs.afterLabel, '\t');
+    out += entry.value;
+    out.append(tabs.beforeComment, '\t');
+    out += entry.comment;
+    out += lineEnd;
 }
 
 constexpr std::string_view headerLines[] = {headerRule, headerTitle, headerRule, {}};
 
 } // namespace
 
+// Room for the whole file is taken before the first byte goes in, so each line is split and
+// copied once.
 std::string formatInf(const EntryTable& entries) {
-    std::size_t size = 0;
+    std::size_t room = entries.textBytesBound() + entries.size() * mostAddedToALine;
     for (const auto line : headerLines) {
-        size += line.size() + lineEnd.size();
+        room += line.size() + lineEnd.size();
+    }
+    std::string out;
+    out.reserve(room);
+    for (const auto line : headerLines) {
+        out += line;
+        out += lineEnd;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        size += lineLength(entries.parts(i));
-    }
-    std::string out(size, '\0');
-    char* at = out.data();
-    for (const auto line : headerLines) {
-        at = put(put(at, line), lineEnd);
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        at = putEntry(at, entries.parts(i));
+        appendEntry(out, entries.parts(i));
     }
     return out;
 }
