@@ -94,7 +94,7 @@ void BM_SetValueWithoutList(benchmark::State& state) {
         for (const std::string& label : labels) {
             track.setValue(label, value);
         }
-        benchmark::DoNotOptimize(track.infEntries.data());
+        benchmark::DoNotOptimize(track.infEntries.size());
     }
     state.SetItemsProcessed(state.iterations() * editCount);
 }
@@ -135,7 +135,7 @@ void BM_AddRenameDeleteWithoutList(benchmark::State& state) {
     track.infEntries = bigTable();
     for (auto _ : state) {
         addRenameDelete(track);
-        benchmark::DoNotOptimize(track.infEntries.data());
+        benchmark::DoNotOptimize(track.infEntries.size());
     }
 }
 BENCHMARK(BM_AddRenameDeleteWithoutList)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ void BM_LoadTrack(benchmark::State& state) {
     for (auto _ : state) {
         TrackState track;
         loadTrack(track, fs, view, fixture().track);
-        benchmark::DoNotOptimize(track.infEntries.data());
+        benchmark::DoNotOptimize(track.infEntries.size());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
 }

@@ -57,7 +57,7 @@ void pickSample(benchmark::State& state, bool paint) {
         if (paint) {
             window.repaint();
         }
-        benchmark::DoNotOptimize(track.infEntries.data());
+        benchmark::DoNotOptimize(track.infEntries.size());
     }
     if (track.infEntries.empty()) {
         state.SkipWithError("the sample track did not load");

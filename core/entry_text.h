@@ -9,14 +9,13 @@
 
 namespace trackloom {
 
-// One text of an entry, as bytes. A table holds three of these for every labelled line, so a
-// text is half the size of a std::string: up to 15 bytes live inside it, longer texts in one
-// block of their own. It reads like a std::string_view and converts to std::string wherever
-// one is wanted.
+// One text of an entry or of an attribute list's row, as bytes. The list holds three of these
+// for every entry, so a text is half the size of a std::string: up to 15 bytes live inside it,
+// longer texts in one block of their own. It reads like a std::string_view and converts to
+// std::string wherever one is wanted.
 class EntryText {
   public:
-    // A text up to this size lives inside the object, where a whole 16 bytes may be read from
-    // data(); writers use that to copy a short text in one move.
+    // A text up to this size lives inside the object.
     static constexpr std::size_t inlineCapacity = 15;
 
     EntryText() noexcept { setInlineSize(0); }

@@ -46,6 +46,22 @@ LineParts splitLine(std::string_view line) {
     return parts;
 }
 
+std::string_view leadingLabel(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && isLow(text[start]) && text[start] != '\r') {
+        ++start;
+    }
+    std::size_t stop = start;
+    while (stop < text.size() && text[stop] != ' ' && text[stop] != '\t' && text[stop] != ';' &&
+           text[stop] != '\r') {
+        ++stop;
+    }
+    while (stop > start && isLow(text[stop - 1])) {
+        --stop;
+    }
+    return text.substr(start, stop - start);
+}
+
 infEntry parseLine(std::string_view line) {
     const LineParts parts = splitLine(line);
     return {parts.label, parts.value, parts.comment};

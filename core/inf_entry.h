@@ -37,5 +37,8 @@ struct LineParts {
 std::string trimBlanks(std::string_view text);
 LineParts splitLine(std::string_view line);
 infEntry parseLine(std::string_view line);
+// The label of the line that starts `text`, which may run on past the line's CR: the same label
+// splitLine gives, found without looking for the line's end, so a long value costs nothing.
+std::string_view leadingLabel(std::string_view text);
 
 } // namespace trackloom

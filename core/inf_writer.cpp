@@ -1,6 +1,9 @@
 #include "inf_writer.h"
 
+#include <cerrno>
 #include <cstring>
+#include <new>
+#include <string_view>
 
 namespace trackloom {
 
@@ -27,78 +30,54 @@ struct EntryTabs {
     std::size_t beforeComment;
 };
 
-EntryTabs tabsOf(const infEntry& entry) {
+EntryTabs tabsOf(const LineParts& entry) {
     const std::size_t afterLabel = tabsAfterLabel(entry.label.size());
     const std::size_t beforeValueEnd = entry.label.size() + afterLabel + entry.value.size();
     return {afterLabel, entry.comment.empty() ? 0 : tabsBeforeComment(beforeValueEnd)};
 }
 
-std::size_t lineLength(const infEntry& entry) {
+// The most a line adds to its texts: five tabs before the comment, two after the label, CR LF.
+constexpr std::size_t mostAddedToALine = 9;
+
+void appendEntry(std::string& out, const LineParts& entry) {
     const EntryTabs tabs = tabsOf(entry);
-    return entry.label.size() + tabs.afterLabel + entry.value.size() + tabs.beforeComment +
-           entry.comment.size() + lineEnd.size();
-}
-
-// Writing runs left to right into a buffer with `slack` spare bytes at its end, so a copy may
-// spill past the text: the next one overwrites it.
-constexpr std::size_t slack = EntryText::inlineCapacity + 1;
-
-char* put(char* at, std::string_view text) {
-    if (!text.empty()) {
-        std::memcpy(at, text.data(), text.size());
-    }
-    return at + text.size();
-}
-
-char* put(char* at, const EntryText& text) {
-    const std::size_t size = text.size();
-    if (size > EntryText::inlineCapacity) {
-        return put(at, text.view());
-    }
-    std::memcpy(at, text.data(), slack);
-    return at + size;
-}
-
-// Never more than five tabs in a row.
-char* putTabs(char* at, std::size_t count) {
-    std::memcpy(at, "\t\t\t\t\t\t\t\t", 8);
-    return at + count;
-}
-
-// The whole file's size is known before the first byte goes in, so each line is copied once.
-char* putEntry(char* at, const infEntry& entry) {
-    const EntryTabs tabs = tabsOf(entry);
-    at = putTabs(put(at, entry.label), tabs.afterLabel);
-    at = putTabs(put(at, entry.value), tabs.beforeComment);
-    return put(put(at, entry.comment), lineEnd);
+    out += entry.label;
+    out.append(tabs.afterLabel, '\t');
+    out += entry.value;
+    out.append(tabs.beforeComment, '\t');
+    out += entry.comment;
+    out += lineEnd;
 }
 
 constexpr std::string_view headerLines[] = {headerRule, headerTitle, headerRule, {}};
 
 } // namespace
 
-std::string formatInf(const std::vector<infEntry>& entries) {
-    std::size_t size = 0;
+// Room for the whole file is taken before the first byte goes in, so each line is split and
+// copied once.
+std::string formatInf(const EntryTable& entries) {
+    std::size_t room = entries.textBytesBound() + entries.size() * mostAddedToALine;
     for (const auto line : headerLines) {
-        size += line.size() + lineEnd.size();
+        room += line.size() + lineEnd.size();
     }
-    for (const auto& entry : entries) {
-        size += lineLength(entry);
-    }
-    std::string out(size + slack, '\0');
-    char* at = out.data();
+    std::string out;
+    out.reserve(room);
     for (const auto line : headerLines) {
-        at = put(put(at, line), lineEnd);
+        out += line;
+        out += lineEnd;
     }
-    for (const auto& entry : entries) {
-        at = putEntry(at, entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        appendEntry(out, entries.parts(i));
     }
-    out.resize(size);
     return out;
 }
 
-FsStatus writeInf(const std::vector<infEntry>& entries, FileSystem& fs, const std::string& path) {
-    return fs.replaceFile(path, formatInf(entries));
+FsStatus writeInf(const EntryTable& entries, FileSystem& fs, const std::string& path) {
+    try {
+        return fs.replaceFile(path, formatInf(entries));
+    } catch (const std::bad_alloc&) {
+        return FsStatus::failure(std::strerror(ENOMEM));
+    }
 }
 
 } // namespace trackloom

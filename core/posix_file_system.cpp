@@ -179,6 +179,19 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
     }
 }
 
+namespace {
+
+ssize_t readSome(int fd, char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, size);
+        if (got >= 0 || errno != EINTR) {
+            return got;
+        }
+    }
+}
+
+} // namespace
+
 FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
@@ -191,21 +204,30 @@ FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) 
     if (S_ISDIR(info.st_mode)) {
         return fromErrno(EISDIR);
     }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    // One read for the size the file has now, straight into the bytes the table will share; a
+    // file that grew since is read on to its end.
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = readSome(file.get(), content.data() + filled, content.size() - filled);
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+            return fromErrno(errno);
+        }
+        if (got == 0) {
+            content.resize(filled);
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    char more[1 << 12];
+    for (;;) {
+        const ssize_t got = readSome(file.get(), more, sizeof more);
+        if (got < 0) {
             return fromErrno(errno);
         }
         if (got == 0) {
             break;
         }
-        content.append(buffer, static_cast<std::size_t>(got));
+        content.append(more, static_cast<std::size_t>(got));
     }
     bytes = std::move(content);
     return FsStatus::success();

@@ -3,6 +3,10 @@
 #include "paths.h"
 #include "text_case.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
+
 namespace trackloom {
 
 std::optional<std::string> pickFileIgnoringCase(const std::vector<FolderEntry>& entries,
@@ -43,6 +47,27 @@ bool infExists(FileSystem& fs, const std::string& path) {
     return findFileIgnoringCase(fs, path).has_value();
 }
 
+namespace {
+
+// Reads the file and builds its table apart from the state, so that a failure, memory running
+// out included, leaves nothing half made.
+FsStatus readEntries(FileSystem& fs, const std::string& path, RawLines& lines,
+                     EntryTable& entries) {
+    try {
+        std::string bytes;
+        if (FsStatus status = fs.readFile(path, bytes); !status.ok) {
+            return status;
+        }
+        lines = RawLines::fromBytes(std::move(bytes));
+        entries = EntryTable(lines);
+        return FsStatus::success();
+    } catch (const std::bad_alloc&) {
+        return FsStatus::failure(std::strerror(ENOMEM));
+    }
+}
+
+} // namespace
+
 LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
                       const std::string& folder) {
     const auto found = findFileIgnoringCase(fs, infPathOf(folder));
@@ -53,19 +78,21 @@ LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
     }
     state.loading = true;
     view.enableEditing(true);
-    std::string bytes;
-    if (const FsStatus status = fs.readFile(*found, bytes); !status.ok) {
-        // Nothing of the previous track may stay behind where this one should be.
-        state.infLines = RawLines();
-        state.infEntries.clear();
+    // Nothing of the previous track may stay behind where this one should be, and its memory is
+    // free for this one before it is read.
+    state.infLines = RawLines();
+    state.infEntries.clear();
+    RawLines lines;
+    EntryTable entries;
+    if (const FsStatus status = readEntries(fs, *found, lines, entries); !status.ok) {
         view.readFailed(*found, status.reason);
         view.clearFields();
         view.enableEditing(false);
         state.loading = false;
         return LoadOutcome::ReadFailed;
     }
-    state.infLines = RawLines::fromBytes(std::move(bytes));
-    state.buildEntries();
+    state.infLines = std::move(lines);
+    state.infEntries = std::move(entries);
     view.fillFields();
     state.loading = false;
     return LoadOutcome::Loaded;

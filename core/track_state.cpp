@@ -2,52 +2,45 @@
 
 #include "text_case.h"
 
-#include <algorithm>
-
 namespace trackloom {
 
-namespace {
-
-auto exactLabel(std::string_view label) {
-    return [label](const infEntry& entry) { return entry.label == label; };
-}
-
-} // namespace
-
 void TrackState::buildEntries() {
-    infEntries.clear();
-    infEntries.reserve(infLines.size());
-    infLines.forEachLine([this](std::string_view line) {
-        const LineParts parts = splitLine(line);
-        if (!parts.label.empty()) {
-            infEntries.emplace_back(parts.label, parts.value, parts.comment);
-        }
-    });
+    infEntries = EntryTable(infLines);
 }
 
-const infEntry* TrackState::findIgnoringCase(std::string_view label) const {
-    const auto it = std::find_if(infEntries.begin(), infEntries.end(), [label](const infEntry& e) {
-        return equalsIgnoreCase(e.label, label);
-    });
-    return it == infEntries.end() ? nullptr : &*it;
+std::optional<std::size_t> TrackState::findIgnoringCase(std::string_view label) const {
+    for (std::size_t i = 0; i < infEntries.size(); ++i) {
+        if (equalsIgnoreCase(infEntries.label(i), label)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TrackState::findExactly(std::string_view label) const {
+    for (std::size_t i = 0; i < infEntries.size(); ++i) {
+        if (infEntries.label(i) == label) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string TrackState::getValue(std::string_view label) const {
-    const infEntry* entry = findIgnoringCase(label);
-    return entry ? std::string(entry->value) : std::string();
+    const auto found = findIgnoringCase(label);
+    return found ? std::string(infEntries.parts(*found).value) : std::string();
 }
 
 bool TrackState::labelExists(std::string_view label) const {
-    return findIgnoringCase(label) != nullptr;
+    return findIgnoringCase(label).has_value();
 }
 
 std::string TrackState::setValue(std::string_view label, std::string_view value) {
     std::string upper = toUpperAscii(label);
-    const auto it = std::find_if(infEntries.begin(), infEntries.end(), exactLabel(upper));
-    if (it != infEntries.end()) {
-        it->value = value;
+    if (const auto found = findExactly(upper)) {
+        infEntries.setValue(*found, value);
     } else {
-        infEntries.push_back({upper, std::string(value), {}});
+        infEntries.push_back({upper, value, {}});
         if (list_) {
             list_->addRow(upper, upper);
         }
@@ -60,16 +53,14 @@ std::string TrackState::setValue(std::string_view label, std::string_view value)
 
 std::string TrackState::renameLabel(std::string_view from, std::string_view to) {
     std::string upper = toUpperAscii(to);
-    const auto it = std::find_if(infEntries.begin(), infEntries.end(), [from](const infEntry& e) {
-        return equalsIgnoreCase(e.label, from);
-    });
-    if (it == infEntries.end()) {
+    const auto found = findIgnoringCase(from);
+    if (!found) {
         setValue(upper, {});
         return upper;
     }
     // The row is keyed by the label as stored, which may differ in case from the one asked for.
-    const std::string stored = it->label;
-    it->label = upper;
+    const std::string stored(infEntries.label(*found));
+    infEntries.setLabel(*found, upper);
     if (list_) {
         list_->setRowText(stored, upper);
         list_->setRowKey(stored, upper);
@@ -78,11 +69,11 @@ std::string TrackState::renameLabel(std::string_view from, std::string_view to) 
 }
 
 void TrackState::deleteLabel(std::string_view label) {
-    const auto it = std::find_if(infEntries.begin(), infEntries.end(), exactLabel(label));
-    if (it == infEntries.end()) {
+    const auto found = findExactly(label);
+    if (!found) {
         return;
     }
-    infEntries.erase(it);
+    infEntries.erase(*found);
     if (list_) {
         list_->removeRow(std::string(label));
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "attribute_list.h"
-#include "inf_entry.h"
+#include "entry_table.h"
 #include "raw_lines.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace trackloom {
 
@@ -15,7 +15,7 @@ namespace trackloom {
 // Every change of the table is mirrored at once into the attribute list, when one is attached.
 class TrackState {
   public:
-    std::vector<infEntry> infEntries;
+    EntryTable infEntries;
     RawLines infLines;
     bool loading = false;
 
@@ -30,7 +30,8 @@ class TrackState {
     void deleteLabel(std::string_view label);
 
   private:
-    const infEntry* findIgnoringCase(std::string_view label) const;
+    std::optional<std::size_t> findIgnoringCase(std::string_view label) const;
+    std::optional<std::size_t> findExactly(std::string_view label) const;
 
     AttributeList* list_ = nullptr;
 };

@@ -26,6 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!entry.label.empty());
         FUZZ_CHECK(entry.comment.empty() || entry.comment.front() == ';');
     }
+    // The table keeps a line by the label it finds without the line's end: it must keep exactly
+    // the lines the grammar gives a label, with that label.
+    std::size_t labelled = 0;
+    first.infLines.forEachLine([&](std::string_view line) {
+        labelled += trackloom::splitLine(line).label.empty() ? 0 : 1;
+    });
+    FUZZ_CHECK(first.infEntries.size() == labelled);
+    for (std::size_t i = 0; i < first.infEntries.size(); ++i) {
+        FUZZ_CHECK(first.infEntries.label(i) == first.infEntries.parts(i).label);
+    }
     const std::string written = trackloom::formatInf(first.infEntries);
     const trackloom::TrackState second = readBytes(written);
     FUZZ_CHECK(second.infEntries == first.infEntries);

@@ -52,10 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trackloom::TrackState state;
     trackloom::MemoryAttributeList list;
     state.setAttributeList(&list);
+    std::string file;
     while (!input.empty()) {
         switch (input.byte() % 5) {
         case 0:
-            state.infLines.push_back(input.text() + " " + input.text());
+            file += input.text() + " " + input.text() + "\r\n";
+            state.infLines = trackloom::RawLines::fromBytes(file);
             state.buildEntries();
             trackloom::fillAttributeList(list, state.infEntries);
             break;

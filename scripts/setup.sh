@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-dev clang-format
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-urw-base35
     desktop-file-utils appstream file
     dpkg-dev lintian

@@ -39,10 +39,11 @@ class RecordingList : public AttributeList {
 class AttributeTableTest : public ::testing::Test {
   protected:
     void load(std::vector<std::string> lines) {
-        state.infLines = RawLines();
+        std::string bytes;
         for (const auto& line : lines) {
-            state.infLines.push_back(line);
+            bytes += line + "\r\n";
         }
+        state.infLines = RawLines::fromBytes(bytes);
         state.buildEntries();
         state.setAttributeList(&list);
     }
@@ -174,9 +175,11 @@ TEST(AttributeTableInvariantTest, RowsEqualTableAfterRandomOperations) {
     for (int round = 0; round < 50; ++round) {
         TrackState state;
         MemoryAttributeList list;
+        std::string bytes;
         for (int line = 0; line < 8; ++line) {
-            state.infLines.push_back(pick(words) + " " + std::to_string(line));
+            bytes += pick(words) + " " + std::to_string(line) + "\r\n";
         }
+        state.infLines = RawLines::fromBytes(bytes);
         state.buildEntries();
         fillAttributeList(list, state.infEntries);
         state.setAttributeList(&list);

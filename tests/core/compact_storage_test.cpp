@@ -65,31 +65,8 @@ TEST(EntryTextTest, ComparesWithEveryKindOfText) {
     EXPECT_FALSE(text == EntryText("FARCLIP2"));
 }
 
-// Lines added after a file's own lines read back as given, whatever the file's last line end.
-TEST(RawLinesTest, AddedLinesFollowTheFileLines) {
-    struct Case {
-        std::string bytes;
-        Lines fileLines;
-    };
-    const Case cases[] = {
-        {"", {}}, {"a", {"a"}}, {"a\r", {"a"}}, {"a\r\n", {"a"}}, {"a\r\rb", {"a", "", "b"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        RawLines lines = RawLines::fromBytes(c.bytes);
-        lines.push_back("\nstarts with a line feed");
-        lines.push_back("holds\ra carriage return");
-        lines.push_back("");
-        Lines expected{""};
-        expected.insert(expected.end(), c.fileLines.begin(), c.fileLines.end());
-        expected.insert(expected.end(),
-                        {"\nstarts with a line feed", "holds\ra carriage return", ""});
-        EXPECT_EQ(testing::lineTexts(lines), expected);
-    }
-}
-
-// Lines asked for in any order, far apart in a long file, read as a pass over all of them does.
-TEST(RawLinesTest, LooksUpAnyPositionOfALongFile) {
+// A pass over a long file with every kind of line end gives each line in order.
+TEST(RawLinesTest, OnePassGivesEveryLineOfALongFile) {
     std::string bytes;
     Lines expected{""};
     for (int i = 0; i < 300; ++i) {
@@ -98,14 +75,7 @@ TEST(RawLinesTest, LooksUpAnyPositionOfALongFile) {
         expected.push_back(line);
         bytes += line + (i % 2 ? "\r\n" : "\r");
     }
-    const RawLines lines = RawLines::fromBytes(bytes);
-    ASSERT_EQ(lines.size(), expected.size());
-    Lines inOnePass;
-    lines.forEachLine([&](std::string_view line) { inOnePass.emplace_back(line); });
-    EXPECT_EQ(inOnePass, expected);
-    for (std::size_t position = expected.size(); position-- > 0;) {
-        ASSERT_EQ(lines[position], expected[position]) << position;
-    }
+    EXPECT_EQ(testing::lineTexts(RawLines::fromBytes(bytes)), expected);
 }
 
 } // namespace

@@ -10,9 +10,7 @@ namespace trackloom::testing {
 // Every position of the raw lines, position 0 included, as texts a test can compare.
 inline std::vector<std::string> lineTexts(const RawLines& lines) {
     std::vector<std::string> texts;
-    for (std::size_t position = 0; position < lines.size(); ++position) {
-        texts.emplace_back(lines[position]);
-    }
+    lines.forEachLine([&](std::string_view line) { texts.emplace_back(line); });
     return texts;
 }
 

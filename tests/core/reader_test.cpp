@@ -136,7 +136,7 @@ TEST_F(LoadTrackTest, EmptyFileGivesOnlyTheLeadingEmptyLineAndAnEmptyTable) {
 
 TEST_F(LoadTrackTest, FolderWithoutDescriptionFileEmptiesPagesAndKeepsTheTable) {
     state.infEntries = {{"OLD", "1", ""}};
-    state.infLines.push_back("OLD 1");
+    state.infLines = RawLines::fromBytes("OLD 1");
     EXPECT_EQ(loadTrack(state, fs, view, temp.path()), LoadOutcome::NoDescriptionFile);
     EXPECT_EQ(view.calls, (Lines{"clear", "disable"}));
     EXPECT_EQ(lineTexts(state.infLines), (Lines{"", "OLD 1"}));

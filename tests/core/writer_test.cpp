@@ -78,14 +78,16 @@ TEST(WriterTest, WrittenEntriesReadBackUnchanged) {
         std::string("aZ9;'\" \t\x01\x1f\x7f\x80\xff", 13) + std::string(1, '\0');
     for (int round = 0; round < 300; ++round) {
         TrackState state;
+        std::string bytes;
         for (int line = 0; line < 20; ++line) {
             std::string text;
             const auto length = random() % 70;
             for (std::size_t i = 0; i < length; ++i) {
                 text += alphabet[random() % alphabet.size()];
             }
-            state.infLines.push_back(text);
+            bytes += text + "\r\n";
         }
+        state.infLines = RawLines::fromBytes(bytes);
         state.buildEntries();
         const std::string written = formatInf(state.infEntries);
         TrackState readBack;

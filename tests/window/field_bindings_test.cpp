@@ -9,9 +9,7 @@ using BindingsTest = WindowTest;
 // The entries a file's lines give, built apart from the window.
 std::vector<infEntry> entriesOf(const QByteArray& lines) {
     TrackState separate;
-    for (const QByteArray& line : lines.split('\n')) {
-        separate.infLines.push_back(line.chopped(line.endsWith('\r') ? 1 : 0).toStdString());
-    }
+    separate.infLines = RawLines::fromBytes(lines.toStdString());
     separate.buildEntries();
     return separate.infEntries;
 }

@@ -1,0 +1,227 @@
+#include "entry_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace trackloom {
+
+// Each constructor that fills the table first delegates to the default one, so that a failure
+// part way through still frees what was filled.
+EntryTable::EntryTable(const RawLines& lines) : EntryTable() {
+    bytes_ = lines.bytes();
+    if (!bytes_) {
+        return;
+    }
+    const char* const start = bytes_->data();
+    lines.forEachLine([&](std::string_view line) {
+        if (!leadingLabel(line).empty()) {
+            append(static_cast<Slot>(line.data() - start) << 1);
+        }
+    });
+}
+
+EntryTable::EntryTable(std::initializer_list<infEntry> entries) : EntryTable() {
+    for (const infEntry& entry : entries) {
+        push_back(entry);
+    }
+}
+
+EntryTable::EntryTable(const std::vector<infEntry>& entries) : EntryTable() {
+    for (const infEntry& entry : entries) {
+        push_back(entry);
+    }
+}
+
+EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
+    bytes_ = other.bytes_;
+    for (std::size_t i = 0; i < other.size_; ++i) {
+        const Slot slot = other.slots_[i];
+        if (ownsEntry(slot)) {
+            push_back(*ownEntry(slot));
+        } else {
+            append(slot);
+        }
+    }
+}
+
+EntryTable::EntryTable(EntryTable&& other) noexcept
+    : bytes_(std::move(other.bytes_)), slots_(std::exchange(other.slots_, nullptr)),
+      size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {}
+
+EntryTable& EntryTable::operator=(const EntryTable& other) {
+    if (this != &other) {
+        *this = EntryTable(other);
+    }
+    return *this;
+}
+
+EntryTable& EntryTable::operator=(EntryTable&& other) noexcept {
+    if (this != &other) {
+        release();
+        bytes_ = std::move(other.bytes_);
+        slots_ = std::exchange(other.slots_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+EntryTable::~EntryTable() {
+    release();
+}
+
+void EntryTable::release() noexcept {
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (ownsEntry(slots_[i])) {
+            delete ownEntry(slots_[i]);
+        }
+    }
+    std::free(slots_);
+    slots_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+    bytes_.reset();
+}
+
+void EntryTable::clear() {
+    release();
+}
+
+void EntryTable::grow() {
+    const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
+    void* const grown = std::realloc(slots_, capacity * sizeof(Slot));
+    if (!grown) {
+        throw std::bad_alloc();
+    }
+    slots_ = static_cast<Slot*>(grown);
+    capacity_ = capacity;
+}
+
+void EntryTable::append(Slot slot) {
+    if (size_ == capacity_) {
+        grow();
+    }
+    slots_[size_++] = slot;
+}
+
+void EntryTable::push_back(const infEntry& entry) {
+    if (size_ == capacity_) {
+        grow();
+    }
+    const infEntry* const own = new infEntry(entry);
+    slots_[size_++] = reinterpret_cast<Slot>(own) | 1;
+}
+
+// Runs from the line's start to its CR or the end of the bytes.
+std::string_view EntryTable::lineFrom(Slot slot) const {
+    const char* const start = bytes_->data() + (slot >> 1);
+    const char* const end = bytes_->data() + bytes_->size();
+    return {start, static_cast<std::size_t>(RawLines::endOfLine(start, end) - start)};
+}
+
+LineParts EntryTable::parts(std::size_t index) const {
+    const Slot slot = slots_[index];
+    if (ownsEntry(slot)) {
+        const infEntry& entry = *ownEntry(slot);
+        return {entry.label, entry.value, entry.comment};
+    }
+    return splitLine(lineFrom(slot));
+}
+
+std::string_view EntryTable::label(std::size_t index) const {
+    const Slot slot = slots_[index];
+    if (ownsEntry(slot)) {
+        return ownEntry(slot)->label;
+    }
+    const std::size_t offset = slot >> 1;
+    return leadingLabel(std::string_view(*bytes_).substr(offset));
+}
+
+std::size_t EntryTable::textBytesBound() const {
+    std::size_t bound = bytes_ ? bytes_->size() : 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (ownsEntry(slots_[i])) {
+            const infEntry& entry = *ownEntry(slots_[i]);
+            bound += entry.label.size() + entry.value.size() + entry.comment.size();
+        }
+    }
+    return bound;
+}
+
+const infEntry EntryTable::operator[](std::size_t index) const {
+    const Slot slot = slots_[index];
+    if (ownsEntry(slot)) {
+        return *ownEntry(slot);
+    }
+    const LineParts texts = splitLine(lineFrom(slot));
+    return {texts.label, texts.value, texts.comment};
+}
+
+infEntry& EntryTable::ownedAt(std::size_t index) {
+    Slot& slot = slots_[index];
+    if (!ownsEntry(slot)) {
+        slot = reinterpret_cast<Slot>(new infEntry((*this)[index])) | 1;
+    }
+    return *ownEntry(slot);
+}
+
+void EntryTable::setLabel(std::size_t index, std::string_view label) {
+    ownedAt(index).label = label;
+}
+
+void EntryTable::setValue(std::size_t index, std::string_view value) {
+    ownedAt(index).value = value;
+}
+
+void EntryTable::erase(std::size_t index) {
+    if (ownsEntry(slots_[index])) {
+        delete ownEntry(slots_[index]);
+    }
+    std::copy(slots_ + index + 1, slots_ + size_, slots_ + index);
+    --size_;
+}
+
+EntryTable::operator std::vector<infEntry>() const {
+    std::vector<infEntry> entries;
+    entries.reserve(size_);
+    for (std::size_t i = 0; i < size_; ++i) {
+        entries.push_back((*this)[i]);
+    }
+    return entries;
+}
+
+namespace {
+
+bool sameParts(const LineParts& a, const LineParts& b) {
+    return a.label == b.label && a.value == b.value && a.comment == b.comment;
+}
+
+} // namespace
+
+bool operator==(const EntryTable& a, const EntryTable& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!sameParts(a.parts(i), b.parts(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool operator==(const EntryTable& a, const std::vector<infEntry>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!sameParts(a.parts(i), {b[i].label, b[i].value, b[i].comment})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace trackloom
