@@ -3,8 +3,6 @@
 #include "text_case.h"
 #include "track_folder.h"
 
-#include <algorithm>
-
 namespace trackloom::cli {
 
 namespace {
@@ -18,15 +16,14 @@ struct Assignment {
 // capitals only, so a label the file writes in another case would gain a second entry that get
 // never reads.
 void assign(TrackState& state, const Assignment& assignment) {
-    const auto entry =
-        std::find_if(state.infEntries.begin(), state.infEntries.end(), [&](const infEntry& e) {
-            return equalsIgnoreCase(e.label, assignment.label);
-        });
-    if (entry == state.infEntries.end()) {
-        state.setValue(assignment.label, assignment.value);
-    } else {
-        entry->value = assignment.value;
+    EntryTable& entries = state.infEntries;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (equalsIgnoreCase(entries.label(index), assignment.label)) {
+            entries.setValue(index, assignment.value);
+            return;
+        }
     }
+    state.setValue(assignment.label, assignment.value);
 }
 
 } // namespace
