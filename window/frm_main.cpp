@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTreeView>
 
 // The icon is compiled into the static library, whose resources are only linked in when
 // something asks for them by name.
@@ -105,6 +106,8 @@ void frmMain::fillFields() {
     state_.loading = true;
     fieldBindings->fill(fromPathBytes(folderName(toPathBytes(fbMain->selectedItem))));
     attributeRows->refill(state_.infEntries);
+    // The view keeps its scroll position through a reset; a new list starts at its first row.
+    listviewAttr->scrollToTop();
     state_.loading = false;
 }
 
