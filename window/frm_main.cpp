@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "attribute_list_keys.h"
 #include "attribute_list_model.h"
 #include "attribute_list_mouse.h"
 #include "attribute_menu.h"
@@ -61,6 +62,7 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     fieldBindings = new FieldBindings(state_, dialogs_, fields, *this);
     ctxListView = new AttributeMenu(state_, dialogs_, *listviewAttr, *attributeRows, *this);
     new AttributeListMouse(*listviewAttr, *ctxListView);
+    new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
