@@ -17,8 +17,10 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTreeView>
 
@@ -69,7 +71,16 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::showAbout);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(fbMain, &folderBox::pathChange, this, [this] { loadTrack(fbMain->selectedItem); });
+    connect(fbMain, &folderBox::pathChange, this, &frmMain::folderPicked);
+    // Every change of the table reaches the list as a row operation; a fill resets the list.
+    const auto tableChanged = [this] {
+        if (!state_.loading) {
+            edited_ = true;
+        }
+    };
+    connect(attributeRows, &QAbstractItemModel::rowsInserted, this, tableChanged);
+    connect(attributeRows, &QAbstractItemModel::rowsRemoved, this, tableChanged);
+    connect(attributeRows, &QAbstractItemModel::dataChanged, this, tableChanged);
 }
 
 frmMain::~frmMain() {
@@ -87,6 +98,44 @@ void frmMain::loadStep() {
 
 void frmMain::loadTrack(const QString& folder) {
     trackloom::loadTrack(state_, fileSystem_, *this, toPathBytes(folder));
+    loadedFolder_ = folder;
+    edited_ = false;
+}
+
+void frmMain::folderPicked() {
+    const QString picked = fbMain->selectedItem;
+    const QString loaded = loadedFolder_;
+    fbMain->selectedItem = loaded;
+    if (!settleEdits()) {
+        // The list shows the loaded track's folder again, which stays the one edited.
+        const QList<QListWidgetItem*> shown = fbMain->objDir->findItems(loaded, Qt::MatchExactly);
+        if (!shown.isEmpty()) {
+            const QSignalBlocker quiet(fbMain->objDir);
+            fbMain->objDir->setCurrentItem(shown.first());
+        }
+        return;
+    }
+    // A save may have renamed the loaded folder; picking it means the track under its name now.
+    const QString folder = picked == loaded ? fbMain->selectedItem : picked;
+    fbMain->selectedItem = folder;
+    loadTrack(folder);
+}
+
+bool frmMain::settleEdits() {
+    if (!edited_ || !cmdSave->isEnabled()) {
+        return true;
+    }
+    const QString file =
+        fromPathBytes(folderName(toPathBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+    switch (dialogs_.askToSave(this, tr("Save the changes to %1 before closing it?").arg(file))) {
+    case Dialogs::SaveAnswer::Save:
+        return cmdSaveClick() == SaveOutcome::Saved;
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void frmMain::selFrame(int index) {
@@ -141,6 +190,7 @@ void frmMain::setBrowserPath(const std::string& path) {
 
 void frmMain::setSelectedTrackFolder(const std::string& path) {
     fbMain->selectedItem = fromPathBytes(path);
+    loadedFolder_ = fbMain->selectedItem;
 }
 
 void frmMain::setFolderText(const std::string& name) {
@@ -160,9 +210,14 @@ void frmMain::showFailure(const std::string& text) {
     dialogs_.message(this, fromPathBytes(text), Dialogs::Icon::Critical);
 }
 
-void frmMain::cmdSaveClick() {
+SaveOutcome frmMain::cmdSaveClick() {
     const std::string parent = parentPath(toPathBytes(fbMain->selectedItem));
-    saveTrack(state_, fileSystem_, *this, parent, toPathBytes(fields.txtFolder->text()));
+    const SaveOutcome outcome =
+        saveTrack(state_, fileSystem_, *this, parent, toPathBytes(fields.txtFolder->text()));
+    if (outcome == SaveOutcome::Saved) {
+        edited_ = false;
+    }
+    return outcome;
 }
 
 void frmMain::connectSave() {
@@ -177,6 +232,10 @@ void frmMain::showAbout() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
     settings_.write(rememberedSection, rememberedKey, fbMain->Path());
     // The window closes all the same: a folder not remembered costs the user one pick.
     if (const auto failure = settings_.lastWriteFailure()) {
