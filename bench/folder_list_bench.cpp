@@ -22,6 +22,7 @@ class NoDialogs : public trackloom::Dialogs {
     std::optional<QString> prompt(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Cancel; }
     std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
 };
 

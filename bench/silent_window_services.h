@@ -14,6 +14,7 @@ class SilentDialogs : public Dialogs {
     std::optional<QString> prompt(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Discard; }
     std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
 };
 

@@ -12,6 +12,7 @@ namespace trackloom {
 class Dialogs {
   public:
     enum class Icon { Information, Exclamation, Critical };
+    enum class SaveAnswer { Save, Discard, Cancel };
 
     virtual ~Dialogs() = default;
 
@@ -22,6 +23,8 @@ class Dialogs {
     // One line of input with OK and Cancel; nothing on Cancel.
     virtual std::optional<QString> prompt(QWidget* parent, const QString& text,
                                           const QString& defaultAnswer) = 0;
+    // A question with Save, Discard and Cancel; Save is the default, Escape cancels.
+    virtual SaveAnswer askToSave(QWidget* parent, const QString& text) = 0;
     // The colour picked, or nothing when the dialog was cancelled.
     virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
 };

@@ -66,6 +66,22 @@ std::optional<QString> QtDialogs::prompt(QWidget* parent, const QString& text,
     return dialog.textValue();
 }
 
+Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, applicationTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
     const QColor colour = QColorDialog::getColor(QColor(), parent, applicationTitle,
                                                  QColorDialog::DontUseNativeDialog);

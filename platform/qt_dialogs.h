@@ -10,6 +10,7 @@ class QtDialogs : public Dialogs {
     bool retryCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> prompt(QWidget* parent, const QString& text,
                                   const QString& defaultAnswer) override;
+    SaveAnswer askToSave(QWidget* parent, const QString& text) override;
     std::optional<QColor> chooseColor(QWidget* parent) override;
 };
 

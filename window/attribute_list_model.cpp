@@ -1,6 +1,6 @@
 #include "attribute_list_model.h"
 
-#include "code_page.h"
+#include "shown_text.h"
 
 namespace trackloom {
 
@@ -25,7 +25,7 @@ QVariant AttributeListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const AttributeRow& row = rows_.rows()[static_cast<std::size_t>(index.row())];
-    return decodeCodePage(index.column() == LabelColumn ? row.text : row.value);
+    return shownText(index.column() == LabelColumn ? row.text.view() : row.value.view());
 }
 
 QVariant AttributeListModel::headerData(int section, Qt::Orientation orientation, int role) const {

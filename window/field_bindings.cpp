@@ -6,6 +6,7 @@
 #include "fog_colour.h"
 #include "name_value.h"
 #include "numeric_text.h"
+#include "shown_text.h"
 #include "track_state.h"
 
 #include <QLineEdit>
@@ -40,8 +41,13 @@ FieldBindings::FieldBindings(TrackState& state, Dialogs& dialogs, const PageCont
 
 void FieldBindings::fill(const QString& folderName) {
     const NameAndAuthor name = splitNameValue(state_.getValue(nameTag));
-    controls_.txtAuthor->setText(decodeCodePage(name.author));
-    controls_.txtName->setText(decodeCodePage(name.name));
+    // A part too long to lay out shows cut, and then neither box takes edits: an edit of one
+    // would store the other as shown. The value stays exact in the table.
+    const bool editable = !isTooLongToShow(name.name) && !isTooLongToShow(name.author);
+    controls_.txtAuthor->setReadOnly(!editable);
+    controls_.txtName->setReadOnly(!editable);
+    controls_.txtAuthor->setText(shownText(name.author));
+    controls_.txtName->setText(shownText(name.name));
     controls_.txtFolder->setText(folderName);
 
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
@@ -57,6 +63,8 @@ void FieldBindings::fill(const QString& folderName) {
 }
 
 void FieldBindings::clear() {
+    controls_.txtAuthor->setReadOnly(false);
+    controls_.txtName->setReadOnly(false);
     controls_.txtAuthor->clear();
     controls_.txtName->clear();
     controls_.txtFolder->clear();

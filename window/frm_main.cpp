@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "attribute_list_keys.h"
 #include "attribute_list_model.h"
 #include "attribute_list_mouse.h"
 #include "attribute_menu.h"
@@ -16,10 +17,13 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTreeView>
 
 // The icon is compiled into the static library, whose resources are only linked in when
 // something asks for them by name.
@@ -58,13 +62,23 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     fieldBindings = new FieldBindings(state_, dialogs_, fields, *this);
     ctxListView = new AttributeMenu(state_, dialogs_, *listviewAttr, *attributeRows, *this);
     new AttributeListMouse(*listviewAttr, *ctxListView);
+    new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::showAbout);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(fbMain, &folderBox::pathChange, this, [this] { loadTrack(fbMain->selectedItem); });
+    connect(fbMain, &folderBox::pathChange, this, &frmMain::folderPicked);
+    // Every change of the table reaches the list as a row operation; a fill resets the list.
+    const auto tableChanged = [this] {
+        if (!state_.loading) {
+            edited_ = true;
+        }
+    };
+    connect(attributeRows, &QAbstractItemModel::rowsInserted, this, tableChanged);
+    connect(attributeRows, &QAbstractItemModel::rowsRemoved, this, tableChanged);
+    connect(attributeRows, &QAbstractItemModel::dataChanged, this, tableChanged);
 }
 
 frmMain::~frmMain() {
@@ -83,6 +97,44 @@ void frmMain::loadStep(const QString& startFolder) {
 
 void frmMain::loadTrack(const QString& folder) {
     trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
+    loadedFolder_ = folder;
+    edited_ = false;
+}
+
+void frmMain::folderPicked() {
+    const QString picked = fbMain->selectedItem;
+    const QString loaded = loadedFolder_;
+    fbMain->selectedItem = loaded;
+    if (!settleEdits()) {
+        // The list shows the loaded track's folder again, which stays the one edited.
+        const QList<QListWidgetItem*> shown = fbMain->objDir->findItems(loaded, Qt::MatchExactly);
+        if (!shown.isEmpty()) {
+            const QSignalBlocker quiet(fbMain->objDir);
+            fbMain->objDir->setCurrentItem(shown.first());
+        }
+        return;
+    }
+    // A save may have renamed the loaded folder; picking it means the track under its name now.
+    const QString folder = picked == loaded ? fbMain->selectedItem : picked;
+    fbMain->selectedItem = folder;
+    loadTrack(folder);
+}
+
+bool frmMain::settleEdits() {
+    if (!edited_ || !cmdSave->isEnabled()) {
+        return true;
+    }
+    const QString file =
+        shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+    switch (dialogs_.askToSave(this, tr("Save the changes to %1 before closing it?").arg(file))) {
+    case Dialogs::SaveAnswer::Save:
+        return cmdSaveClick() == SaveOutcome::Saved;
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void frmMain::selFrame(int index) {
@@ -104,6 +156,8 @@ void frmMain::fillFields() {
     state_.loading = true;
     fieldBindings->fill(shownText(folderName(pathToBytes(fbMain->selectedItem))));
     attributeRows->refill(state_.infEntries);
+    // The view keeps its scroll position through a reset; a new list starts at its first row.
+    listviewAttr->scrollToTop();
     state_.loading = false;
 }
 
@@ -135,6 +189,7 @@ void frmMain::setBrowserPath(const std::string& path) {
 
 void frmMain::setSelectedTrackFolder(const std::string& path) {
     fbMain->selectedItem = pathFromBytes(path);
+    loadedFolder_ = fbMain->selectedItem;
 }
 
 void frmMain::setFolderText(const std::string& name) {
@@ -154,11 +209,15 @@ void frmMain::showFailure(const std::string& text) {
     dialogs_.message(this, shownText(text), Dialogs::Icon::Critical);
 }
 
-void frmMain::cmdSaveClick() {
+SaveOutcome frmMain::cmdSaveClick() {
     const std::string folder = pathToBytes(fbMain->selectedItem);
     const std::string newName =
         typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
-    saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
+    const SaveOutcome outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
+    if (outcome == SaveOutcome::Saved) {
+        edited_ = false;
+    }
+    return outcome;
 }
 
 void frmMain::connectSave() {
@@ -181,6 +240,10 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
     settings_.write(rememberedSection, rememberedKey, fbMain->Path());
     // The window closes all the same: a folder not remembered costs the user one pick.
     if (const auto failure = settings_.lastWriteFailure()) {

@@ -2,6 +2,7 @@
 
 #include "field_bindings.h"
 #include "page_controls.h"
+#include "save_track.h"
 #include "save_view.h"
 #include "track_reader.h"
 
@@ -89,7 +90,11 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void buildAttributesPage();
 
     // Save and Rename: saves the loaded track under the name in the Folder box.
-    void cmdSaveClick();
+    SaveOutcome cmdSaveClick();
+    // With unsaved edits, asks whether to save them first; true when the window may go on and
+    // drop the track.
+    bool settleEdits();
+    void folderPicked();
     void connectSave();
     void showAbout();
 
@@ -97,6 +102,11 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     FileSystem& fileSystem_;
     Dialogs& dialogs_;
     SettingsStore& settings_;
+    // The table changed since it was last read or saved.
+    bool edited_ = false;
+    // The folder whose track the pages show: a pick moves the browser's selection before the
+    // window decides whether to read it.
+    QString loadedFolder_;
 
     folderBox* fbMain = nullptr; // the folder browser
     QLabel* Label3 = nullptr;    // "Select track to edit -", above the browser

@@ -40,6 +40,10 @@ class FakeDialogs : public trackloom::Dialogs {
         ADD_FAILURE() << "unexpected prompt: " << text.toStdString();
         return std::nullopt;
     }
+    SaveAnswer askToSave(QWidget*, const QString& text) override {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return SaveAnswer::Cancel;
+    }
     std::optional<QColor> chooseColor(QWidget*) override {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;

@@ -1,7 +1,10 @@
 #include "attribute_list_model.h"
 #include "inf_entry.h"
+#include "shown_text.h"
 #include "track_state.h"
 #include "window_fixture.h"
+
+#include <QScrollBar>
 
 namespace trackloom {
 namespace {
@@ -77,7 +80,42 @@ TEST(AttributeListModel, ShowsTheBytesInTheFilesCodePage) {
     EXPECT_EQ(shown(model, 0, AttributeListModel::ValueColumn), QStringLiteral("\u20ac 5"));
 }
 
+TEST(AttributeListModel, AHugeValueShowsCutWhileTheRowKeepsItWhole) {
+    AttributeListModel model;
+    watchModel(model);
+    AttributeList& list = model;
+    const std::string huge(longestShownText + 1, 'v');
+    list.addRow("BIG", "BIG");
+    list.setRowValueAt(1, huge);
+    list.addRow("FITS", "FITS");
+    list.setRowValueAt(2, huge.substr(1));
+
+    const QString shownHuge = shown(model, 0, AttributeListModel::ValueColumn);
+    EXPECT_EQ(shownHuge.size(), static_cast<qsizetype>(longestShownText) + 1);
+    EXPECT_TRUE(shownHuge.endsWith(QChar(0x2026)));
+    EXPECT_EQ(model.rows()[0].value, huge);
+    EXPECT_EQ(shown(model, 1, AttributeListModel::ValueColumn),
+              QString::fromStdString(huge.substr(1)));
+}
+
 using AttributeListPageTest = WindowTest;
+
+TEST_F(AttributeListPageTest, ANewTracksListStartsAtItsFirstRow) {
+    QByteArray lines;
+    for (int i = 0; i < 300; ++i) {
+        lines += "LABEL" + QByteArray::number(i) + " " + QByteArray::number(i) + "\r\n";
+    }
+    pickTrackWith(lines);
+    window->selFrame(3);
+    QScrollBar* scroll = ui.listviewAttr->verticalScrollBar();
+    ui.listviewAttr->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_GT(scroll->value(), 0);
+
+    pickTrackWith(lines);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->value(), 0);
+}
 
 TEST_F(AttributeListPageTest, RefillResetsTheViewOnceWithoutRowByRowSignals) {
     QByteArray lines;

@@ -1,4 +1,5 @@
 #include "inf_entry.h"
+#include "shown_text.h"
 #include "window_fixture.h"
 
 namespace trackloom {
@@ -49,6 +50,27 @@ TEST_F(BindingsTest, NameAndAuthorBoxesShowTheNameValuesParts) {
         EXPECT_EQ(ui.txtAuthor->text(), c.author);
         EXPECT_EQ(state.infEntries, entriesOf(c.line));
     }
+}
+
+// Laying out a name of megabytes takes the boxes many seconds; such a name shows cut, and the
+// boxes take no edits, which would store the cut text.
+TEST_F(BindingsTest, ANameTooLongToShowIsCutAndKeptWhole) {
+    const std::string longName(longestShownText + 1, 'n');
+    const QByteArray line = QByteArray::fromStdString("NAME '" + longName + " by Bob'");
+    pickTrackWith(line + "\r\n");
+    EXPECT_EQ(ui.txtName->text(), shownText(longName));
+    EXPECT_TRUE(ui.txtName->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(ui.txtAuthor->text(), QStringLiteral("Bob"));
+    EXPECT_TRUE(ui.txtName->isReadOnly());
+    EXPECT_TRUE(ui.txtAuthor->isReadOnly());
+    typeAtEnd(ui.txtAuthor, QStringLiteral("by"));
+    EXPECT_EQ(state.infEntries, entriesOf(line));
+
+    pickTrackWith("NAME 'Toy by Bob'\r\n");
+    EXPECT_FALSE(ui.txtName->isReadOnly());
+    EXPECT_FALSE(ui.txtAuthor->isReadOnly());
+    typeAtEnd(ui.txtAuthor, QStringLiteral("by"));
+    EXPECT_EQ(value("name"), "'Toy by Bobby'");
 }
 
 TEST_F(BindingsTest, TypingRebuildsTheWholeNameValue) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,32 @@ TEST(QtDialogs, PromptShowsItsQuestionAsPlainText) {
     });
     dialogs.prompt(nullptr, markupLike, QString());
     EXPECT_TRUE(answer.answered());
+}
+
+TEST(QtDialogs, SaveQuestionTakesReturnAsSaveAndEscapeAsCancel) {
+    QtDialogs dialogs;
+    const std::pair<Qt::Key, Dialogs::SaveAnswer> keys[] = {
+        {Qt::Key_Return, Dialogs::SaveAnswer::Save},
+        {Qt::Key_Escape, Dialogs::SaveAnswer::Cancel},
+    };
+    for (const auto& [key, expected] : keys) {
+        ModalAnswer<QMessageBox> answer([key = key](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.standardButtons(),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            QTest::keyClick(&box, key);
+        });
+        EXPECT_EQ(dialogs.askToSave(nullptr, QStringLiteral("Save the changes to R&D.inf?")),
+                  expected);
+        EXPECT_TRUE(answer.answered());
+    }
+    ModalAnswer<QMessageBox> discard(
+        [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
+    EXPECT_EQ(dialogs.askToSave(nullptr, QStringLiteral("Save?")), Dialogs::SaveAnswer::Discard);
+    EXPECT_TRUE(discard.answered());
 }
 
 TEST(QtDialogs, ColourDialogReturnsThePickOrNothingOnCancel) {

@@ -26,6 +26,10 @@ class ScriptedDialogs : public Dialogs {
     // Nothing stands for Cancel; once the script runs out, every prompt is cancelled.
     std::deque<std::optional<QString>> promptAnswers;
     int colourDialogs = 0;
+    std::vector<QString> saveQuestions;
+    // Once the script runs out, every question is answered with Discard, which goes on as a
+    // window without the question would.
+    std::deque<SaveAnswer> saveAnswers;
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
         messages.push_back({text, icon});
@@ -43,6 +47,15 @@ class ScriptedDialogs : public Dialogs {
         std::optional<QString> answer;
         answer.swap(promptAnswers.front());
         promptAnswers.pop_front();
+        return answer;
+    }
+    SaveAnswer askToSave(QWidget* /*parent*/, const QString& text) override {
+        saveQuestions.push_back(text);
+        if (saveAnswers.empty()) {
+            return SaveAnswer::Discard;
+        }
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
     std::optional<QColor> chooseColor(QWidget* /*parent*/) override {

@@ -1,0 +1,78 @@
+#include "attribute_page_fixture.h"
+#include "inf_entry.h"
+
+namespace trackloom {
+namespace {
+
+class AttributeKeysTest : public AttributePageTest {
+  protected:
+    void selectRow(int row) {
+        click(Qt::LeftButton, rowPoint(row));
+        ASSERT_EQ(selectedRow(), row);
+        ui.listviewAttr->setFocus();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(ui.listviewAttr, key, modifiers);
+    }
+    QStringList prompts() const {
+        QStringList asked;
+        for (const auto& prompt : dialogs.prompts) {
+            asked << prompt.text;
+        }
+        return asked;
+    }
+};
+
+TEST_F(AttributeKeysTest, MenuKeyAndShiftF10OpenTheMenuUnderTheSelectedRow) {
+    showTrack("ALPHA 1\r\nBETA 2\r\n");
+    ui.listviewAttr->setFocus();
+    press(Qt::Key_Menu);
+    EXPECT_EQ(openMenu(), nullptr) << "no row is selected";
+
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        closeMenu();
+        selectRow(1);
+        press(key, modifiers);
+        QMenu* menu = waitForMenu();
+        ASSERT_EQ(menu, ui.ctxListView);
+        const QRect row = ui.listviewAttr->visualRect(ui.attributeRows->index(1, 0));
+        EXPECT_EQ(menu->pos(), ui.listviewAttr->viewport()->mapToGlobal(row.bottomLeft()));
+    }
+}
+
+TEST_F(AttributeKeysTest, ReturnF2AndDeleteActOnTheSelectedRow) {
+    showTrack("ALPHA 1\r\nBETA 2\r\n");
+    selectRow(1);
+    dialogs.promptAnswers = {QStringLiteral("20"), QStringLiteral("gamma")};
+    press(Qt::Key_Return);
+    press(Qt::Key_F2);
+    EXPECT_EQ(prompts(), QStringList({"New value for BETA?", "New label for BETA?"}));
+    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}, {"GAMMA", "20", ""}}));
+
+    press(Qt::Key_Delete);
+    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}}));
+    EXPECT_TRUE(rowsEqualTable());
+}
+
+TEST_F(AttributeKeysTest, ReturnOnASingleRowDoesNothingAsADoubleClick) {
+    showTrack("ALPHA 1\r\n");
+    selectRow(0);
+    dialogs.promptAnswers = {QStringLiteral("20")};
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialogs.prompts.empty());
+    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}}));
+}
+
+TEST_F(AttributeKeysTest, InsertAddsALabelAlsoToAnEmptyList) {
+    showTrack("; only a comment\r\n");
+    ui.listviewAttr->setFocus();
+    dialogs.promptAnswers = {QStringLiteral("sky")};
+    press(Qt::Key_Insert);
+    EXPECT_EQ(prompts(), QStringList({"New label's label?"}));
+    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"SKY", "", ""}}));
+    EXPECT_TRUE(rowsEqualTable());
+}
+
+} // namespace
+} // namespace trackloom
