@@ -201,6 +201,7 @@ void frmMain::buildWindow() {
     cmdExit =
         addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
     sizeHelpTexts();
+    nameControls();
 }
 
 void frmMain::buildNamePage() {
