@@ -7,7 +7,7 @@
 #include "frm_main.h"
 #include "green_line.h"
 #include "help_texts.h"
-#include "storable_text_validator.h"
+#include "storable_text_box.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -89,7 +89,6 @@ void frmMain::addSliders(Page page) {
 }
 
 void frmMain::addNumberBoxes(Page page) {
-    auto* storable = new StorableTextValidator(this);
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const NumberBoxControl& control = numberBoxControls[i];
         if (control.page != page) {
@@ -97,7 +96,7 @@ void frmMain::addNumberBoxes(Page page) {
         }
         QLineEdit* box = addTextBox(frames[control.page], QStringLiteral("editNumeric(%1)").arg(i),
                                     control.area);
-        box->setValidator(storable);
+        acceptOnlyStorableText(*box);
         fields.editNumeric[i] = box;
     }
 }
@@ -206,13 +205,12 @@ void frmMain::buildWindow() {
 
 void frmMain::buildNamePage() {
     QWidget* page = frames[NamePage];
-    auto* storable = new StorableTextValidator(this);
     addLabel(page, QStringLiteral("Label1"), QStringLiteral("Name"), {240, 390, 615, 255});
     fields.txtName = addTextBox(page, QStringLiteral("txtName"), {1080, 360, 4935, 315});
-    fields.txtName->setValidator(storable);
+    acceptOnlyStorableText(*fields.txtName);
     addLabel(page, QStringLiteral("Label2"), QStringLiteral("Author"), {240, 990, 735, 255});
     fields.txtAuthor = addTextBox(page, QStringLiteral("txtAuthor"), {1080, 960, 4935, 315});
-    fields.txtAuthor->setValidator(storable);
+    acceptOnlyStorableText(*fields.txtAuthor);
     addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"), {240, 1590, 855, 255});
     fields.txtFolder = addTextBox(page, QStringLiteral("txtFolder"), {1080, 1560, 4935, 315});
     addHelpText(page, QStringLiteral("Label14"), nameHelpText, {240, 4440, 5775, 855});

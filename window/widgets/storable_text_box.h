@@ -1,0 +1,11 @@
+#pragma once
+
+class QLineEdit;
+
+namespace trackloom {
+
+// Lets `box` take only text a description file can hold, and tells at the box why anything else
+// typed or pasted there is refused. The box keeps its text when it refuses.
+void acceptOnlyStorableText(QLineEdit& box);
+
+} // namespace trackloom
