@@ -39,6 +39,8 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     entryDelegate = new FolderEntryDelegate(list);
     list->setItemDelegate(entryDelegate);
     objDir = list;
+    objDrive->setAccessibleName(QStringLiteral("Drive"));
+    objDir->setAccessibleName(QStringLiteral("Folders"));
 
     objDrive->setGeometry(0, 0, 0, twipsToPixels(chooserHeightTwips));
     objDir->move(0, twipsToPixels(listTopTwips));

@@ -88,6 +88,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void buildLightPage();
     void buildFogPage();
     void buildAttributesPage();
+    void nameControls();
 
     // Save and Rename: saves the loaded track under the name in the Folder box.
     SaveOutcome cmdSaveClick();

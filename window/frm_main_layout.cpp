@@ -9,7 +9,7 @@
 #include "green_line.h"
 #include "help_texts.h"
 #include "name_value.h"
-#include "storable_text_validator.h"
+#include "storable_text_box.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -91,8 +91,6 @@ void frmMain::addSliders(Page page) {
 }
 
 void frmMain::addNumberBoxes(Page page) {
-    // A number box stores its text as it is.
-    auto* storable = new StorableTextValidator([](const std::string& text) { return text; }, this);
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const NumberBoxControl& control = numberBoxControls[i];
         if (control.page != page) {
@@ -100,7 +98,8 @@ void frmMain::addNumberBoxes(Page page) {
         }
         QLineEdit* box = addTextBox(frames[control.page], QStringLiteral("editNumeric(%1)").arg(i),
                                     control.area);
-        box->setValidator(storable);
+        // A number box stores its text as it is.
+        acceptOnlyStorableText(*box, [](const std::string& text) { return text; });
         fields.editNumeric[i] = box;
     }
 }
@@ -204,6 +203,7 @@ void frmMain::buildWindow() {
     cmdExit =
         addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
     sizeHelpTexts();
+    nameControls();
 }
 
 void frmMain::buildNamePage() {
@@ -218,14 +218,12 @@ void frmMain::buildNamePage() {
     };
     QLineEdit* name = fields.txtName;
     QLineEdit* author = fields.txtAuthor;
-    name->setValidator(new StorableTextValidator(
-        [author, bytesOf](const std::string& text) {
-            return composeNameValue(text, bytesOf(author));
-        },
-        name));
-    author->setValidator(new StorableTextValidator(
-        [name, bytesOf](const std::string& text) { return composeNameValue(bytesOf(name), text); },
-        author));
+    acceptOnlyStorableText(*name, [author, bytesOf](const std::string& text) {
+        return composeNameValue(text, bytesOf(author));
+    });
+    acceptOnlyStorableText(*author, [name, bytesOf](const std::string& text) {
+        return composeNameValue(bytesOf(name), text);
+    });
     addLabel(page, QStringLiteral("Label4"), QStringLiteral("Folder"), {240, 1590, 855, 255});
     fields.txtFolder = addTextBox(page, QStringLiteral("txtFolder"), {1080, 1560, 4935, 315});
     addHelpText(page, QStringLiteral("Label14"), nameHelpText, {240, 4440, 5775, 855});

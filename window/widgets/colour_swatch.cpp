@@ -13,6 +13,10 @@ void ColourSwatch::setColour(const QColor& colour) {
     QPalette shown = palette();
     shown.setColor(QPalette::Window, colour);
     setPalette(shown);
+    setAccessibleDescription(QStringLiteral("red %1, green %2, blue %3")
+                                 .arg(colour.red())
+                                 .arg(colour.green())
+                                 .arg(colour.blue()));
 }
 
 } // namespace trackloom

@@ -5,7 +5,8 @@
 
 namespace trackloom {
 
-// A plain area that shows one colour as its background.
+// A plain area that shows one colour as its background, and says it in numbers to assistive
+// technology.
 class ColourSwatch : public QFrame {
     Q_OBJECT
 

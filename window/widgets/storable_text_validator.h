@@ -2,13 +2,14 @@
 
 #include <QValidator>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace trackloom {
 
 // Refuses, where it is typed or pasted, text that the description file could not give back as
 // it was typed: a character its code page cannot hold, or a value the file's rule of what it can
-// hold refuses (a line break, a semicolon).
+// hold refuses (a line break, a semicolon). Each refusal is told with what was refused and why.
 class StorableTextValidator : public QValidator {
     Q_OBJECT
 
@@ -19,7 +20,12 @@ class StorableTextValidator : public QValidator {
     StorableTextValidator(StoredValue storedValue, QObject* parent);
     State validate(QString& input, int& position) const override;
 
+  signals:
+    void refused(const QString& reason) const;
+
   private:
+    std::optional<QString> refusalOf(const QString& input) const;
+
     StoredValue storedValue_;
 };
 

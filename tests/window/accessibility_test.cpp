@@ -1,0 +1,121 @@
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QComboBox>
+#include <QListWidget>
+#include <optional>
+
+namespace trackloom {
+namespace {
+
+using AccessibilityTest = WindowTest;
+
+QAccessibleInterface* accessible(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    EXPECT_NE(face, nullptr);
+    return face;
+}
+
+QString spokenName(QWidget* control) {
+    return accessible(control)->text(QAccessible::Name);
+}
+
+TEST_F(AccessibilityTest, EveryControlHasTheNameOfItsCaption) {
+    struct Case {
+        QWidget* control;
+        const char* name;
+        // Nothing where the role is Qt's own choice for a plain widget.
+        std::optional<QAccessible::Role> role;
+    };
+    const Case cases[] = {
+        {ui.fbMain->objDir, "Folders", QAccessible::List},
+        {ui.optFrames[NamePage], "Name", QAccessible::CheckBox},
+        {ui.optFrames[LightPage], "Light", QAccessible::CheckBox},
+        {ui.optFrames[FogPage], "Fog", QAccessible::CheckBox},
+        {ui.optFrames[AttributesPage], "Attributes", QAccessible::CheckBox},
+        {ui.txtName, "Name", QAccessible::EditableText},
+        {ui.txtAuthor, "Author", QAccessible::EditableText},
+        {ui.txtFolder, "Folder", QAccessible::EditableText},
+        {widget("editSld(2)"), "World", QAccessible::Slider},
+        {widget("editSld(3)"), "Model", QAccessible::Slider},
+        {widget("editSld(4)"), "Instance", QAccessible::Slider},
+        {widget("editSld(0)"), "Distance", QAccessible::Slider},
+        {widget("editSld(1)"), "Fog Start", QAccessible::Slider},
+        {ui.picFogColor, "Fog Color", std::nullopt},
+        {ui.Command1, "Select...", QAccessible::Button},
+        {widget("editNumeric(0)"), "Vert Fog Start", QAccessible::EditableText},
+        {widget("editNumeric(1)"), "Vert Fog End", QAccessible::EditableText},
+        {ui.listviewAttr, "Attributes", QAccessible::Tree},
+        {ui.cmdSave, "Save and Rename", QAccessible::Button},
+        {ui.cmdUpdate, "Update from Attributes", QAccessible::Button},
+        {ui.cmdAbout, "About", QAccessible::Button},
+        {ui.cmdExit, "Exit", QAccessible::Button},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr) << c.name;
+        EXPECT_EQ(spokenName(c.control), QString::fromLatin1(c.name)) << c.name;
+        if (c.role) {
+            EXPECT_EQ(accessible(c.control)->role(), *c.role) << c.name;
+        }
+    }
+}
+
+// On Linux Qt speaks a drop-down list by its current entry and its caption through a relation;
+// the chooser, with no caption beside it, still carries its name for the platforms that use it.
+TEST_F(AccessibilityTest, TheDriveChooserIsNamedAndSaysItsDrive) {
+    QComboBox* chooser = ui.fbMain->objDrive;
+    EXPECT_EQ(chooser->accessibleName(), QStringLiteral("Drive"));
+    EXPECT_EQ(accessible(chooser)->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible(chooser)->text(QAccessible::Value), chooser->currentText());
+    EXPECT_FALSE(chooser->currentText().isEmpty());
+}
+
+TEST_F(AccessibilityTest, ThePageButtonsSayWhichPageIsShown) {
+    EXPECT_TRUE(accessible(ui.optFrames[NamePage])->state().checked);
+    EXPECT_FALSE(accessible(ui.optFrames[FogPage])->state().checked);
+    QTest::mouseClick(ui.optFrames[FogPage], Qt::LeftButton);
+    EXPECT_FALSE(accessible(ui.optFrames[NamePage])->state().checked);
+    EXPECT_TRUE(accessible(ui.optFrames[FogPage])->state().checked);
+}
+
+TEST_F(AccessibilityTest, ACaptionIsTheBuddyOfTheControlItNames) {
+    EXPECT_EQ(qobject_cast<QLabel*>(widget("Label2"))->buddy(), ui.txtAuthor);
+    EXPECT_EQ(qobject_cast<QLabel*>(widget("Label10"))->buddy(), widget("editSld(0)"));
+    EXPECT_EQ(qobject_cast<QLabel*>(widget("Label9"))->buddy(), ui.picFogColor);
+}
+
+TEST_F(AccessibilityTest, SlidersReportTheirValueAndRange) {
+    pickTrackWith("FARCLIP 500\r\nWORLDRGBPER 40\r\n");
+    QAccessibleValueInterface* distance = accessible(ui.editSld[0])->valueInterface();
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->currentValue().toInt(), 500);
+    EXPECT_EQ(distance->minimumValue().toInt(), ui.editSld[0]->minimum());
+    EXPECT_EQ(distance->maximumValue().toInt(), ui.editSld[0]->maximum());
+
+    QAccessibleValueInterface* world = accessible(ui.editSld[2])->valueInterface();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->currentValue().toInt(), 40);
+    QTest::keyClick(ui.editSld[2], Qt::Key_Right);
+    EXPECT_EQ(world->currentValue().toInt(), 41);
+    EXPECT_EQ(value("WORLDRGBPER"), "41");
+}
+
+TEST_F(AccessibilityTest, TheFogColourSaysItsNumbersAndFollowsAChange) {
+    const auto description = [this] {
+        return accessible(ui.picFogColor)->text(QAccessible::Description);
+    };
+    pickTrackWith("FOGCOLOR 1 2 3\r\n");
+    EXPECT_EQ(description(), QStringLiteral("red 1, green 2, blue 3"));
+
+    window->selFrame(FogPage);
+    dialogs.colourAnswers.push_back(QColor(250, 128, 0));
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
+    EXPECT_EQ(description(), QStringLiteral("red 250, green 128, blue 0"));
+
+    pickTrackWith("NAME 'Toy'\r\n");
+    EXPECT_EQ(description(), QStringLiteral("red 0, green 0, blue 0"));
+}
+
+} // namespace
+} // namespace trackloom

@@ -1,0 +1,111 @@
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QToolTip>
+#include <vector>
+
+namespace trackloom {
+namespace {
+
+using RefusedInputTest = WindowTest;
+
+enum class Input { Typed, Pasted, Inserted };
+
+void enter(QLineEdit& box, Input input, const QString& text) {
+    box.setFocus();
+    box.end(false);
+    switch (input) {
+    case Input::Typed:
+        // A key for each character, as a keyboard layout that has it would send.
+        for (const char32_t character : text.toUcs4()) {
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown,
+                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+        }
+        break;
+    case Input::Pasted:
+        QGuiApplication::clipboard()->setText(text);
+        box.paste();
+        break;
+    case Input::Inserted:
+        box.insert(text);
+        break;
+    }
+}
+
+QWidget* shownTip() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+bool tipHides() {
+    QToolTip::hideText();
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+}
+
+TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
+    const QString semicolon = QStringLiteral("Refused \";\" (U+003B): a semicolon would start a "
+                                             "comment.");
+    const QString codePage = QStringLiteral(": a track description cannot hold this character.");
+    struct Case {
+        const char* box;
+        Page page;
+        Input input;
+        QString text;
+        QString tip;
+    };
+    const Case cases[] = {
+        {"txtName", NamePage, Input::Typed, QStringLiteral(";"), semicolon},
+        {"txtAuthor", NamePage, Input::Pasted, QStringLiteral("x;y"), semicolon},
+        {"txtName", NamePage, Input::Pasted, QStringLiteral("\u0141\u00f3d\u017a"),
+         QStringLiteral("Refused \"\u0141\" (U+0141)") + codePage},
+        {"txtAuthor", NamePage, Input::Typed, QStringLiteral("\u03a9"),
+         QStringLiteral("Refused \"\u03a9\" (U+03A9)") + codePage},
+        {"editNumeric(0)", FogPage, Input::Typed, QStringLiteral(";"), semicolon},
+        {"editNumeric(1)", FogPage, Input::Inserted, QStringLiteral("1\U0001F600"),
+         QStringLiteral("Refused \"\U0001F600\" (U+1F600)") + codePage},
+        {"txtName", NamePage, Input::Pasted, QStringLiteral("\rWorld"),
+         QStringLiteral("Refused \"\r\" (U+000D): a line break would start a new line.")},
+        {"editNumeric(0)", FogPage, Input::Typed, QStringLiteral(" "),
+         QStringLiteral("Refused: the file does not keep blanks or control characters at the "
+                        "start or end of a value.")},
+    };
+    pickTrackWith("NAME 'Toy by Bob'\r\nVERTFOGSTART 10\r\nVERTFOGEND 40\r\n");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tipHides());
+        window->selFrame(c.page);
+        auto* box = qobject_cast<QLineEdit*>(widget(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        const QString before = box->text();
+        const std::vector<infEntry> table = state.infEntries;
+
+        enter(*box, c.input, c.text);
+
+        EXPECT_EQ(box->text(), before) << c.box;
+        EXPECT_EQ(state.infEntries, table) << c.box;
+        EXPECT_TRUE(QToolTip::isVisible()) << c.box;
+        EXPECT_EQ(QToolTip::text(), c.tip) << c.box;
+        const QWidget* tip = shownTip();
+        ASSERT_NE(tip, nullptr) << c.box;
+        const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+        EXPECT_GE(tip->geometry().top(), boxArea.bottom()) << c.box;
+        EXPECT_LT(tip->geometry().left(), boxArea.right()) << c.box;
+    }
+}
+
+TEST_F(RefusedInputTest, TextTheBoxesTakeShowsNoTip) {
+    pickTrackWith("NAME 'Toy by Bob'\r\nVERTFOGEND 40\r\n");
+    ASSERT_TRUE(tipHides());
+    enter(*ui.txtName, Input::Typed, QStringLiteral(" \u00e9t\u00e9"));
+    enter(*ui.txtAuthor, Input::Pasted, QStringLiteral(" & Al"));
+    enter(*ui.editNumeric[1], Input::Typed, QStringLiteral("5"));
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(value("NAME"), "'Toy \xe9t\xe9 by Bob & Al'");
+    EXPECT_EQ(value("VERTFOGEND"), "405");
+}
+
+} // namespace
+} // namespace trackloom

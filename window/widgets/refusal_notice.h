@@ -1,0 +1,12 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace trackloom {
+
+// Tells the user why what was just typed or pasted into `control` was not taken: a beep, and the
+// reason in a tooltip under the control for a few seconds.
+void showRefusalAt(QWidget& control, const QString& reason);
+
+} // namespace trackloom

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "storable_text_validator.h"
+
+class QLineEdit;
+
+namespace trackloom {
+
+// Lets `box` take only text whose stored value a description file can hold, and tells at the box
+// why anything else typed or pasted there is refused. The box keeps its text when it refuses.
+void acceptOnlyStorableText(QLineEdit& box, StorableTextValidator::StoredValue storedValue);
+
+} // namespace trackloom
