@@ -24,5 +24,6 @@ for target in roundtrip table; do
 done
 
 ctest --preset asan
-ctest --preset default
 ctest --preset slow
+# The whole suite last, so that its summary closes the run.
+ctest --preset default
