@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "text_case.h"
+#include "track_reader.h"
 
 #include <optional>
 
@@ -29,19 +30,7 @@ class FolderNames {
     // The file whose name equals the wanted one without regard to case: the exact name when
     // present, else the first in byte order, so the choice never depends on the listing's order.
     std::optional<std::string> findFile(const std::string& wanted) const {
-        const FolderEntry* best = nullptr;
-        for (const auto& entry : entries_) {
-            if (entry.kind != EntryKind::File || !equalsIgnoreCase(entry.name, wanted)) {
-                continue;
-            }
-            if (entry.name == wanted) {
-                return entry.name;
-            }
-            if (!best || entry.name < best->name) {
-                best = &entry;
-            }
-        }
-        return best ? std::optional<std::string>(best->name) : std::nullopt;
+        return pickFileIgnoringCase(entries_, wanted);
     }
 
     // The name other than the source that equals the target without regard to case, if any.
