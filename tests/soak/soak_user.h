@@ -20,7 +20,8 @@ class SoakTest;
 
 // A user who takes one random step at a time on the real window: picks tracks in the browser,
 // edits the pages with mouse and keyboard, edits the Attributes list through its menu, saves
-// with and without a new folder name, updates the pages, and quits and starts again. Each step
+// with and without a new folder name, updates the pages, and quits and starts again; asked
+// whether to save unsaved edits, it answers Save, Discard or Cancel at random. Each step
 // checks what it alone promises (a save's outcome and report, a pick's track, an edit reaching
 // the table); the run checks the rest after every step.
 class SoakUser {
