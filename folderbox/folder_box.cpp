@@ -39,6 +39,8 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     entryDelegate = new FolderEntryDelegate(list);
     list->setItemDelegate(entryDelegate);
     objDir = list;
+    objDrive->setObjectName(QStringLiteral("objDrive"));
+    objDir->setObjectName(QStringLiteral("objDir"));
     objDrive->setAccessibleName(QStringLiteral("Drive"));
     objDir->setAccessibleName(QStringLiteral("Folders"));
 

@@ -141,6 +141,12 @@ void frmMain::selFrame(int index) {
     const auto at = static_cast<std::size_t>(index);
     pages->setCurrentWidget(frames[at]);
     optFrames[at]->setChecked(true);
+    // In an exclusive group Tab stops only on the button that last had the focus; a page
+    // chosen without focusing its button (a click from code, a shortcut) makes its button
+    // that stop, so Tab never lands on a page that is not shown.
+    for (std::size_t i = 0; i < pageCount; ++i) {
+        optFrames[i]->setFocusPolicy(i == at ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void frmMain::enableEditing(bool enabled) {

@@ -75,13 +75,16 @@ QString SoakTest::selectedTrack() const {
     return QDir(root.path()).relativeFilePath(ui.fbMain->selectedItem);
 }
 
-::testing::AssertionResult SoakTest::exitAndRestart(bool byCloseBox) {
-    const QString shown = ui.fbMain->Path();
+void SoakTest::pressExit(bool byCloseBox) {
     if (byCloseBox) {
         window->close();
     } else {
         QTest::mouseClick(ui.cmdExit, Qt::LeftButton);
     }
+}
+
+::testing::AssertionResult SoakTest::startAgain() {
+    const QString shown = ui.fbMain->Path();
     if (window->isVisible()) {
         return ::testing::AssertionFailure() << "Exit left the window open";
     }
@@ -191,8 +194,8 @@ QString SoakTest::selectedTrack() const {
     return ::testing::AssertionSuccess();
 }
 
-void SoakTest::rememberSavedTable(const QByteArray& written) {
-    tables_[written] = state.infEntries;
+void SoakTest::rememberSavedTable(const QByteArray& written, const std::vector<infEntry>& table) {
+    tables_[written] = table;
 }
 
 } // namespace trackloom

@@ -30,9 +30,11 @@ class SoakTest : public AttributePageTest {
     // Whether the window has a track loaded: its editing is on.
     bool trackLoaded() const { return ui.cmdSave->isEnabled(); }
 
-    // The Exit button or the close box, then a new run of the program on a fresh state: it
-    // must open on the folder shown at the exit and read that folder's track.
-    ::testing::AssertionResult exitAndRestart(bool byCloseBox);
+    // The Exit button or the close box.
+    void pressExit(bool byCloseBox);
+    // After the window closed: a new run of the program on a fresh state, which must open on
+    // the folder shown at the exit and read that folder's track.
+    ::testing::AssertionResult startAgain();
 
     // After any step: no pop-up or dialog left open, no critical message, and the list shows
     // the table row for row (or nothing while no track is loaded).
@@ -46,8 +48,8 @@ class SoakTest : public AttributePageTest {
     // After the pages were filled: each control shows what the table holds for it, or, with no
     // track loaded, every control is empty.
     ::testing::AssertionResult pagesShowTheTable() const;
-    // A save wrote these bytes from the table as it is now.
-    void rememberSavedTable(const QByteArray& written);
+    // A save wrote these bytes from this table.
+    void rememberSavedTable(const QByteArray& written, const std::vector<infEntry>& table);
 
     // The folder of the track being edited, relative to the folder of tracks.
     QString selectedTrack() const;

@@ -109,7 +109,10 @@ TEST_F(SoakTest, ThousandsOfUserStepsKeepTheListTheTableAndTheDiskInStep) {
               << user.savesWritten << " saves (" << user.renames << " with a rename), "
               << user.refusals << " names refused, " << user.taken[SoakUser::Kind::Restart]
               << " restarts, " << user.taken[SoakUser::Kind::Pick] << " picks, "
-              << user.taken[SoakUser::Kind::Menu] << " menu edits\n";
+              << user.taken[SoakUser::Kind::Menu] << " menu edits; unsaved edits answered "
+              << user.answers[Dialogs::SaveAnswer::Save] << " Save, "
+              << user.answers[Dialogs::SaveAnswer::Discard] << " Discard, "
+              << user.answers[Dialogs::SaveAnswer::Cancel] << " Cancel\n";
     // A run long enough to matter must have reached every kind of save.
     if (done >= 500) {
         EXPECT_GT(user.renames, 0);

@@ -180,13 +180,91 @@ AssertionResult SoakUser::step(std::string& said) {
         return saveStep(said);
     case Kind::Update:
         return updateStep(said);
-    case Kind::Restart: {
-        const bool byCloseBox = pick(2) == 0;
-        said = byCloseBox ? "close box and start again" : "Exit and start again";
-        return test_.exitAndRestart(byCloseBox);
-    }
+    case Kind::Restart:
+        return exitStep(said);
     }
     return AssertionFailure() << "no such step";
+}
+
+SoakUser::Question SoakUser::scriptQuestion() {
+    const WindowControls& window = test_.controls();
+    ScriptedDialogs& dialogs = test_.scriptedDialogs();
+    static constexpr Dialogs::SaveAnswer choices[] = {
+        Dialogs::SaveAnswer::Save, Dialogs::SaveAnswer::Discard, Dialogs::SaveAnswer::Cancel};
+    static constexpr const char* named[] = {"Save", "Discard", "Cancel"};
+    const int chosen = pick(3);
+    const Dialogs::SaveAnswer answer = choices[chosen];
+    dialogs.saveAnswers.assign(1, answer);
+    return {answer,
+            test_.trackLoaded(),
+            dialogs.saveQuestions.size(),
+            dialogs.messages.size(),
+            window.fbMain->selectedItem,
+            test_.selectedTrack(),
+            window.txtFolder->text(),
+            test_.trackState().infEntries,
+            std::string(", answering ") + named[chosen] + " if asked"};
+}
+
+AssertionResult SoakUser::expectAnswered(const Question& question, Settled& settled) {
+    const WindowControls& window = test_.controls();
+    ScriptedDialogs& dialogs = test_.scriptedDialogs();
+    const std::size_t asked = dialogs.saveQuestions.size() - question.questionsBefore;
+    const bool answered = dialogs.saveAnswers.empty();
+    dialogs.saveAnswers.clear();
+    settled = Settled::NotAsked;
+    if (asked == 0) {
+        return answered ? AssertionFailure() << "the answer was taken with no question asked"
+                        : AssertionSuccess();
+    }
+    if (asked > 1 || !question.loadedBefore) {
+        return AssertionFailure() << asked << " questions asked, with "
+                                  << (question.loadedBefore ? "a" : "no") << " track loaded";
+    }
+    ++answers[question.answer];
+    bool written = true;
+    if (question.answer == Dialogs::SaveAnswer::Save) {
+        if (const auto saved =
+                expectSaveReport(question.oldName, question.typedName, question.selectedBefore,
+                                 question.tableBefore, question.messagesBefore, written);
+            !saved) {
+            return saved;
+        }
+        if (written) {
+            settled = Settled::Saved;
+            return AssertionSuccess();
+        }
+    } else if (question.answer == Dialogs::SaveAnswer::Discard) {
+        settled = Settled::Discarded;
+        return AssertionSuccess();
+    } else if (dialogs.messages.size() != question.messagesBefore) {
+        return AssertionFailure() << "a message after Cancel: "
+                                  << text(dialogs.messages.back().text);
+    }
+    settled = Settled::Stays;
+    if (!test_.trackLoaded() || window.fbMain->selectedItem != question.selectedBefore ||
+        test_.trackState().infEntries != question.tableBefore) {
+        return AssertionFailure() << "the edited track did not stay: the window edits "
+                                  << text(window.fbMain->selectedItem);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult SoakUser::exitStep(std::string& said) {
+    const bool byCloseBox = pick(2) == 0;
+    const Question question = scriptQuestion();
+    said = (byCloseBox ? "close box and start again" : "Exit and start again") + question.told;
+    test_.pressExit(byCloseBox);
+    Settled settled = Settled::NotAsked;
+    if (const auto answered = expectAnswered(question, settled); !answered) {
+        return answered;
+    }
+    if (settled == Settled::Stays) {
+        return test_.mainWindow().isVisible()
+                   ? AssertionSuccess()
+                   : AssertionFailure() << "the window closed with its edits kept";
+    }
+    return test_.startAgain();
 }
 
 AssertionResult SoakUser::pickStep(std::string& said) {
@@ -219,7 +297,12 @@ AssertionResult SoakUser::pickStep(std::string& said) {
             const auto [key, row] =
                 keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
             const QString folder = list->item(row)->text();
+            const Question question = scriptQuestion();
             QTest::keyClick(list, key);
+            Settled settled = Settled::NotAsked;
+            if (const auto answered = expectAnswered(question, settled); !answered) {
+                return answered;
+            }
             if (key == Qt::Key_Return) {
                 said = "Return in the folder list on " + text(folder);
                 if (window.fbMain->Path() != folder ||
@@ -230,12 +313,8 @@ AssertionResult SoakUser::pickStep(std::string& said) {
                 }
                 return AssertionSuccess();
             }
-            said = "arrow key in the folder list to " + text(folder);
-            if (window.fbMain->selectedItem != folder) {
-                return AssertionFailure()
-                       << "the arrow key selected " << text(window.fbMain->selectedItem);
-            }
-            return test_.loadedTableMatches();
+            said = "arrow key in the folder list to " + text(folder) + question.told;
+            return expectPicked(question, settled, folder);
         }
     }
 
@@ -252,19 +331,42 @@ AssertionResult SoakUser::pickStep(std::string& said) {
     const QPoint centre = list->visualItemRect(item).center();
     const bool open = pick(3) == 0;
     if (open) {
+        // Its two presses may each ask about the edits; the script's default, Discard, answers.
         said = "double click in the folder list on " + text(folder);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         if (window.fbMain->Path() != folder) {
             return AssertionFailure() << "the double click shows " << text(window.fbMain->Path());
         }
-    } else {
-        said = "click in the folder list on " + text(folder);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        if (window.fbMain->selectedItem != folder) {
+            return AssertionFailure() << "the pick selected " << text(window.fbMain->selectedItem);
+        }
+        return test_.loadedTableMatches();
     }
-    if (window.fbMain->selectedItem != folder) {
-        return AssertionFailure() << "the pick selected " << text(window.fbMain->selectedItem);
+    const Question question = scriptQuestion();
+    said = "click in the folder list on " + text(folder) + question.told;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    Settled settled = Settled::NotAsked;
+    if (const auto answered = expectAnswered(question, settled); !answered) {
+        return answered;
     }
-    return test_.loadedTableMatches();
+    return expectPicked(question, settled, folder);
+}
+
+AssertionResult SoakUser::expectPicked(const Question& question, Settled settled,
+                                       const QString& picked) {
+    const WindowControls& window = test_.controls();
+    QString expected = picked;
+    if (settled == Settled::Stays) {
+        expected = question.selectedBefore;
+    } else if (settled == Settled::Saved && picked == question.selectedBefore) {
+        // The save renamed the folder picked: the track is read under its new name.
+        expected = test_.tracksFolder() + QLatin1Char('/') + question.typedName;
+    }
+    if (window.fbMain->selectedItem != expected) {
+        return AssertionFailure() << "the pick selected " << text(window.fbMain->selectedItem)
+                                  << ", not " << text(expected);
+    }
+    return settled == Settled::Stays ? AssertionSuccess() : test_.loadedTableMatches();
 }
 
 AssertionResult SoakUser::nameTypingStep(std::string& said) {
@@ -486,6 +588,54 @@ QString SoakUser::newFolderName(const QString& oldName) {
     }
 }
 
+AssertionResult SoakUser::expectSaveReport(const QString& oldName, const QString& newName,
+                                           const QString& selectedBefore,
+                                           const std::vector<infEntry>& table,
+                                           std::size_t messagesBefore, bool& wrote) {
+    wrote = false;
+    const WindowControls& window = test_.controls();
+    ScriptedDialogs& dialogs = test_.scriptedDialogs();
+    if (dialogs.messages.size() != messagesBefore + 1) {
+        return AssertionFailure() << dialogs.messages.size() - messagesBefore
+                                  << " messages after the save, not one";
+    }
+    const ScriptedDialogs::Message& message = dialogs.messages.back();
+    if (test_.disk().refusesName(oldName, newName)) {
+        ++refusals;
+        if (message.icon != Dialogs::Icon::Exclamation || window.txtFolder->text() != newName ||
+            window.fbMain->selectedItem != selectedBefore) {
+            return AssertionFailure()
+                   << "the refused name gave the message \"" << text(message.text)
+                   << "\" and left the Folder box " << text(window.txtFolder->text());
+        }
+        return AssertionSuccess();
+    }
+    const QByteArray written = QByteArray::fromStdString(formatInf(table));
+    const DiskModel::Saved saved = test_.disk().save(oldName, newName, written);
+    test_.rememberSavedTable(written, table);
+    ++savesWritten;
+    QString report =
+        QStringLiteral("Saved ") + test_.tracksFolder() + QLatin1Char('/') + saved.file;
+    if (newName != oldName) {
+        ++renames;
+        report += QStringLiteral("\rRenamed folder %1 to %2\rRenamed files under %2")
+                      .arg(oldName, newName);
+    }
+    for (const QString& failure : saved.failures) {
+        report += QLatin1Char('\r') + failure;
+    }
+    // A file left under its old name no longer belongs to the track: that save is a failure.
+    const Dialogs::Icon icon =
+        saved.failures.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Critical;
+    if (message.icon != icon || message.text != report) {
+        return AssertionFailure() << "the report is \"" << text(message.text) << "\", expected \""
+                                  << text(report) << "\"";
+    }
+    test_.acceptMessagesSoFar();
+    wrote = true;
+    return AssertionSuccess();
+}
+
 AssertionResult SoakUser::saveStep(std::string& said) {
     const WindowControls& window = test_.controls();
     ScriptedDialogs& dialogs = test_.scriptedDialogs();
@@ -511,43 +661,12 @@ AssertionResult SoakUser::saveStep(std::string& said) {
                    ? AssertionSuccess()
                    : AssertionFailure() << "a save ran with no track loaded";
     }
-    if (dialogs.messages.size() != messagesBefore + 1) {
-        return AssertionFailure() << dialogs.messages.size() - messagesBefore
-                                  << " messages after the save, not one";
+    bool written = false;
+    if (const auto saved = expectSaveReport(oldName, newName, selectedBefore,
+                                            test_.trackState().infEntries, messagesBefore, written);
+        !saved || !written) {
+        return saved;
     }
-    const ScriptedDialogs::Message& message = dialogs.messages.back();
-    if (test_.disk().refusesName(oldName, newName)) {
-        ++refusals;
-        if (message.icon != Dialogs::Icon::Exclamation || window.txtFolder->text() != newName ||
-            window.fbMain->selectedItem != selectedBefore) {
-            return AssertionFailure()
-                   << "the refused name gave the message \"" << text(message.text)
-                   << "\" and left the Folder box " << text(window.txtFolder->text());
-        }
-        return AssertionSuccess();
-    }
-    const QByteArray written = QByteArray::fromStdString(formatInf(test_.trackState().infEntries));
-    const DiskModel::Saved saved = test_.disk().save(oldName, newName, written);
-    test_.rememberSavedTable(written);
-    ++savesWritten;
-    QString report =
-        QStringLiteral("Saved ") + test_.tracksFolder() + QLatin1Char('/') + saved.file;
-    if (newName != oldName) {
-        ++renames;
-        report += QStringLiteral("\rRenamed folder %1 to %2\rRenamed files under %2")
-                      .arg(oldName, newName);
-    }
-    for (const QString& failure : saved.failures) {
-        report += QLatin1Char('\r') + failure;
-    }
-    // A file left under its old name no longer belongs to the track: that save is a failure.
-    const Dialogs::Icon icon =
-        saved.failures.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Critical;
-    if (message.icon != icon || message.text != report) {
-        return AssertionFailure() << "the report is \"" << text(message.text) << "\", expected \""
-                                  << text(report) << "\"";
-    }
-    test_.acceptMessagesSoFar();
     const QString trackFolder = test_.tracksFolder() + QLatin1Char('/') + newName;
     if (window.fbMain->selectedItem != trackFolder || window.fbMain->Path() != trackFolder ||
         window.txtFolder->text() != newName) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "dialogs.h"
+#include "inf_entry.h"
+
+#include <QString>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
-class QString;
 class QWidget;
 
 namespace trackloom {
@@ -16,7 +20,8 @@ class SoakTest;
 
 // A user who takes one random step at a time on the real window: picks tracks in the browser,
 // edits the pages with mouse and keyboard, edits the Attributes list through its menu, saves
-// with and without a new folder name, updates the pages, and quits and starts again. Each step
+// with and without a new folder name, updates the pages, and quits and starts again; asked
+// whether to save unsaved edits, it answers Save, Discard or Cancel at random. Each step
 // checks what it alone promises (a save's outcome and report, a pick's track, an edit reaching
 // the table); the run checks the rest after every step.
 class SoakUser {
@@ -46,8 +51,36 @@ class SoakUser {
     int savesWritten = 0;
     int renames = 0;
     int refusals = 0;
+    // How the questions about unsaved edits were answered.
+    std::map<Dialogs::SaveAnswer, int> answers;
 
   private:
+    // The answer scripted for the question a step may raise, and what the window was before it.
+    struct Question {
+        Dialogs::SaveAnswer answer;
+        bool loadedBefore;
+        std::size_t questionsBefore;
+        std::size_t messagesBefore;
+        QString selectedBefore;
+        QString oldName;
+        QString typedName;
+        std::vector<infEntry> tableBefore;
+        std::string told;
+    };
+    // What came of the step's question: none asked, the window went on (after a save or
+    // not), or it stays on the loaded track with its edits.
+    enum class Settled { NotAsked, Discarded, Saved, Stays };
+
+    Question scriptQuestion();
+    ::testing::AssertionResult expectAnswered(const Question& question, Settled& settled);
+    ::testing::AssertionResult expectSaveReport(const QString& oldName, const QString& newName,
+                                                const QString& selectedBefore,
+                                                const std::vector<infEntry>& table,
+                                                std::size_t messagesBefore, bool& wrote);
+    ::testing::AssertionResult exitStep(std::string& said);
+    ::testing::AssertionResult expectPicked(const Question& question, Settled settled,
+                                            const QString& picked);
+
     int pick(int count);
     QString pickFrom(const std::vector<QString>& pool);
 
