@@ -72,7 +72,9 @@ class EntryTable {
     std::string_view lineFrom(Slot slot) const;
     infEntry& ownedAt(std::size_t index);
     void append(Slot slot);
+    static std::size_t slotsBound(std::size_t byteCount);
     void grow();
+    void reserve(std::size_t capacity);
     void release() noexcept;
 
     std::shared_ptr<const std::string> bytes_;
@@ -80,6 +82,8 @@ class EntryTable {
     Slot* slots_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // How many slots hold an entry of their own: a table read from a file has none to free.
+    std::size_t ownedCount_ = 0;
 };
 
 class EntryTable::const_iterator {
