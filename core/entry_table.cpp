@@ -176,7 +176,7 @@ std::string_view EntryTable::label(std::size_t index) const {
         return ownEntry(slot)->label;
     }
     const std::size_t offset = slot >> 1;
-    return leadingLabel(std::string_view(*bytes_).substr(offset));
+    return leadingLabel(bytes_->view().substr(offset));
 }
 
 std::size_t EntryTable::textBytesBound() const {

@@ -77,7 +77,7 @@ class EntryTable {
     void reserve(std::size_t capacity);
     void release() noexcept;
 
-    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const FileBytes> bytes_;
     // Grown with realloc: a large block grows in place without a second copy beside it.
     Slot* slots_ = nullptr;
     std::size_t size_ = 0;
