@@ -116,10 +116,9 @@ void EntryTable::clear() {
 
 // A labelled line takes at least two bytes, its label and its line end, but reserving that
 // for a file of blank lines would cost four times the file; the slots reserved up front take at
-// most the file's size, and a file of shorter lines grows past them. Slots never written cost no
-// memory.
+// most half the file's size, and a file of shorter lines grows past them.
 std::size_t EntryTable::slotsBound(std::size_t byteCount) {
-    return std::min(byteCount / 2 + 1, byteCount / sizeof(Slot) + 64);
+    return std::min(byteCount / 2 + 1, byteCount / (2 * sizeof(Slot)) + 64);
 }
 
 void EntryTable::grow() {

@@ -28,6 +28,7 @@ class FileBytes {
 
     std::unique_ptr<char, Free> block_;
     std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 } // namespace trackloom
