@@ -67,14 +67,14 @@ void BM_LoadTrack(benchmark::State& state) {
 void BM_ReadAndCountLineEnds_Baseline(benchmark::State& state) {
     PosixFileSystem fs;
     for (auto _ : state) {
-        std::string bytes;
+        FileBytes bytes;
         fs.readFile(infPathOf(fixture().track), bytes);
-        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\r'));
+        benchmark::DoNotOptimize(std::count(bytes.data(), bytes.data() + bytes.size(), '\r'));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
 }
 
-std::size_t countInBlocks(const std::string& bytes) {
+std::size_t countInBlocks(std::string_view bytes) {
     constexpr std::size_t block = 64;
     std::size_t count = 0;
     std::size_t i = 0;
@@ -94,9 +94,9 @@ std::size_t countInBlocks(const std::string& bytes) {
 void BM_ReadAndCountLineEndsInBlocks_Baseline(benchmark::State& state) {
     PosixFileSystem fs;
     for (auto _ : state) {
-        std::string bytes;
+        FileBytes bytes;
         fs.readFile(infPathOf(fixture().track), bytes);
-        benchmark::DoNotOptimize(countInBlocks(bytes));
+        benchmark::DoNotOptimize(countInBlocks(bytes.view()));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
 }

@@ -25,7 +25,7 @@ const std::string sampleTrack =
 void BM_ReadSampleBytes(benchmark::State& state) {
     PosixFileSystem fs;
     const std::string inf = infPathOf(sampleTrack);
-    std::string bytes;
+    FileBytes bytes;
     for (auto _ : state) {
         if (!fs.readFile(inf, bytes).ok) {
             state.SkipWithError("the sample track cannot be read");

@@ -71,7 +71,7 @@ TrackReading readTrack(FileSystem& fs, std::string_view given) {
         return reading;
     }
     reading.infPath = *found;
-    std::string bytes;
+    FileBytes bytes;
     if (const FsStatus status = fs.readFile(*found, bytes); !status.ok) {
         reading.result = TrackRead::ReadFailed;
         reading.reason = status.reason;

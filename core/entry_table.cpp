@@ -15,11 +15,33 @@ EntryTable::EntryTable(const RawLines& lines) : EntryTable() {
         return;
     }
     const char* const start = bytes_->data();
-    lines.forEachLine([&](std::string_view line) {
-        if (!leadingLabel(line).empty()) {
-            append(static_cast<Slot>(line.data() - start) << 1);
+    const char* const end = start + bytes_->size();
+    reserve(slotsBound(bytes_->size()));
+    // A line has a label when its first byte that is neither low nor a line end starts one; only
+    // such lines are searched for their end.
+    const char* at = start;
+    while (at != end) {
+        const char* const lineStart = at;
+        while (at != end && isLow(*at) && *at != '\r') {
+            ++at;
         }
-    });
+        if (at == end) {
+            break;
+        }
+        if (*at != '\r') {
+            if (*at != ';') {
+                append(static_cast<Slot>(lineStart - start) << 1);
+            }
+            at = RawLines::endOfLine(at, end);
+            if (at == end) {
+                break;
+            }
+        }
+        ++at;
+        if (at != end && *at == '\n') {
+            ++at;
+        }
+    }
 }
 
 EntryTable::EntryTable(std::initializer_list<infEntry> entries) : EntryTable() {
@@ -48,7 +70,8 @@ EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
 
 EntryTable::EntryTable(EntryTable&& other) noexcept
     : bytes_(std::move(other.bytes_)), slots_(std::exchange(other.slots_, nullptr)),
-      size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {}
+      size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)),
+      ownedCount_(std::exchange(other.ownedCount_, 0)) {}
 
 EntryTable& EntryTable::operator=(const EntryTable& other) {
     if (this != &other) {
@@ -64,6 +87,7 @@ EntryTable& EntryTable::operator=(EntryTable&& other) noexcept {
         slots_ = std::exchange(other.slots_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
+        ownedCount_ = std::exchange(other.ownedCount_, 0);
     }
     return *this;
 }
@@ -73,9 +97,10 @@ EntryTable::~EntryTable() {
 }
 
 void EntryTable::release() noexcept {
-    for (std::size_t i = 0; i < size_; ++i) {
+    for (std::size_t i = 0; ownedCount_ != 0 && i < size_; ++i) {
         if (ownsEntry(slots_[i])) {
             delete ownEntry(slots_[i]);
+            --ownedCount_;
         }
     }
     std::free(slots_);
@@ -89,8 +114,21 @@ void EntryTable::clear() {
     release();
 }
 
+// A labelled line takes at least two bytes, its label and its line end, but reserving that
+// for a file of blank lines would cost four times the file; the slots reserved up front take at
+// most half the file's size, and a file of shorter lines grows past them.
+std::size_t EntryTable::slotsBound(std::size_t byteCount) {
+    return std::min(byteCount / 2 + 1, byteCount / (2 * sizeof(Slot)) + 64);
+}
+
 void EntryTable::grow() {
-    const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
+    reserve(capacity_ == 0 ? 64 : capacity_ * 2);
+}
+
+void EntryTable::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) {
+        return;
+    }
     void* const grown = std::realloc(slots_, capacity * sizeof(Slot));
     if (!grown) {
         throw std::bad_alloc();
@@ -112,6 +150,7 @@ void EntryTable::push_back(const infEntry& entry) {
     }
     const infEntry* const own = new infEntry(entry);
     slots_[size_++] = reinterpret_cast<Slot>(own) | 1;
+    ++ownedCount_;
 }
 
 // Runs from the line's start to its CR or the end of the bytes.
@@ -136,12 +175,12 @@ std::string_view EntryTable::label(std::size_t index) const {
         return ownEntry(slot)->label;
     }
     const std::size_t offset = slot >> 1;
-    return leadingLabel(std::string_view(*bytes_).substr(offset));
+    return leadingLabel(bytes_->view().substr(offset));
 }
 
 std::size_t EntryTable::textBytesBound() const {
     std::size_t bound = bytes_ ? bytes_->size() : 0;
-    for (std::size_t i = 0; i < size_; ++i) {
+    for (std::size_t i = 0; ownedCount_ != 0 && i < size_; ++i) {
         if (ownsEntry(slots_[i])) {
             const infEntry& entry = *ownEntry(slots_[i]);
             bound += entry.label.size() + entry.value.size() + entry.comment.size();
@@ -163,6 +202,7 @@ infEntry& EntryTable::ownedAt(std::size_t index) {
     Slot& slot = slots_[index];
     if (!ownsEntry(slot)) {
         slot = reinterpret_cast<Slot>(new infEntry((*this)[index])) | 1;
+        ++ownedCount_;
     }
     return *ownEntry(slot);
 }
@@ -178,6 +218,7 @@ void EntryTable::setValue(std::size_t index, std::string_view value) {
 void EntryTable::erase(std::size_t index) {
     if (ownsEntry(slots_[index])) {
         delete ownEntry(slots_[index]);
+        --ownedCount_;
     }
     std::copy(slots_ + index + 1, slots_ + size_, slots_ + index);
     --size_;

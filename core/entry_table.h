@@ -72,14 +72,18 @@ class EntryTable {
     std::string_view lineFrom(Slot slot) const;
     infEntry& ownedAt(std::size_t index);
     void append(Slot slot);
+    static std::size_t slotsBound(std::size_t byteCount);
     void grow();
+    void reserve(std::size_t capacity);
     void release() noexcept;
 
-    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const FileBytes> bytes_;
     // Grown with realloc: a large block grows in place without a second copy beside it.
     Slot* slots_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // How many slots hold an entry of their own: a table read from a file has none to free.
+    std::size_t ownedCount_ = 0;
 };
 
 class EntryTable::const_iterator {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_bytes.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,7 +37,7 @@ class FileSystem {
 
     // The entries of a folder in no particular order, or nothing when it cannot be listed.
     virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) = 0;
-    virtual FsStatus readFile(const std::string& path, std::string& bytes) = 0;
+    virtual FsStatus readFile(const std::string& path, FileBytes& bytes) = 0;
     // Replaces the whole file at once: after a failure the previous file is as it was. The new
     // bytes go first into a temporary file beside it, whose name takes at most
     // replaceTemporaryNameLength bytes.

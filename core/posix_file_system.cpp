@@ -192,7 +192,7 @@ ssize_t readSome(int fd, char* into, std::size_t size) {
 
 } // namespace
 
-FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
+FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return fromErrno(errno);
@@ -206,7 +206,8 @@ FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) 
     }
     // One read for the size the file has now, straight into the bytes the table will share; a
     // file that grew since is read on to its end.
-    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    FileBytes content;
+    content.resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (filled < content.size()) {
         const ssize_t got = readSome(file.get(), content.data() + filled, content.size() - filled);
@@ -227,7 +228,9 @@ FsStatus PosixFileSystem::readFile(const std::string& path, std::string& bytes) 
         if (got == 0) {
             break;
         }
-        content.append(more, static_cast<std::size_t>(got));
+        const std::size_t before = content.size();
+        content.resize(before + static_cast<std::size_t>(got));
+        std::memcpy(content.data() + before, more, static_cast<std::size_t>(got));
     }
     bytes = std::move(content);
     return FsStatus::success();

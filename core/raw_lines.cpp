@@ -2,9 +2,9 @@
 
 namespace trackloom {
 
-RawLines RawLines::fromBytes(std::string bytes) {
+RawLines RawLines::fromBytes(FileBytes bytes) {
     RawLines lines;
-    lines.bytes_ = std::make_shared<const std::string>(std::move(bytes));
+    lines.bytes_ = std::make_shared<const FileBytes>(std::move(bytes));
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_bytes.h"
+
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -15,10 +17,11 @@ class RawLines {
   public:
     RawLines() = default;
     // A line ends at CR or CR LF; a lone LF is an ordinary character; the last line needs no end.
-    static RawLines fromBytes(std::string bytes);
+    static RawLines fromBytes(FileBytes bytes);
+    static RawLines fromBytes(std::string_view bytes) { return fromBytes(FileBytes(bytes)); }
 
     // The file's bytes, shared by whoever keeps texts from them.
-    const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
+    const std::shared_ptr<const FileBytes>& bytes() const { return bytes_; }
 
     // Every position in order, position 0 first, in one pass over the bytes.
     template <class Visit> void forEachLine(Visit visit) const {
@@ -50,7 +53,7 @@ class RawLines {
         return lineEnd + 1 != end && lineEnd[1] == '\n' ? lineEnd + 2 : lineEnd + 1;
     }
 
-    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const FileBytes> bytes_;
 };
 
 } // namespace trackloom

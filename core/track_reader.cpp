@@ -54,7 +54,7 @@ namespace {
 FsStatus readEntries(FileSystem& fs, const std::string& path, RawLines& lines,
                      EntryTable& entries) {
     try {
-        std::string bytes;
+        FileBytes bytes;
         if (FsStatus status = fs.readFile(path, bytes); !status.ok) {
             return status;
         }

@@ -176,7 +176,7 @@ TEST_F(MemoryLimitTest, AFileThatDoesNotFitIsASaveFailure) {
 // Throws where a file's bytes are held: the copy of a file read, and the file a save writes.
 class ExhaustedFileSystem : public PosixFileSystem {
   public:
-    FsStatus readFile(const std::string&, std::string&) override { throw std::bad_alloc(); }
+    FsStatus readFile(const std::string&, FileBytes&) override { throw std::bad_alloc(); }
     FsStatus replaceFile(const std::string&, std::string_view) override { throw std::bad_alloc(); }
 };
 

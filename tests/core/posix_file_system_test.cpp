@@ -262,9 +262,9 @@ TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagFilesAreLinkedOverAndFoldersR
 }
 
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
-    std::string bytes = "kept";
+    FileBytes bytes("kept");
     EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
-    EXPECT_EQ(bytes, "kept");
+    EXPECT_EQ(bytes.view(), "kept");
 }
 
 // The regression that matters: a failed write must be reported, not turned into an empty file.

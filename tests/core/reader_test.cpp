@@ -152,7 +152,7 @@ class UnreadableFileSystem : public PosixFileSystem {
         return std::vector<FolderEntry>{{".inf", EntryKind::File, false},
                                         {"Dune.inf", EntryKind::File, false}};
     }
-    FsStatus readFile(const std::string&, std::string&) override {
+    FsStatus readFile(const std::string&, FileBytes&) override {
         return FsStatus::failure("Input/output error");
     }
 };

@@ -37,7 +37,7 @@ class FailingNthFileSystem : public PosixFileSystem {
         }
         return PosixFileSystem::listFolder(folder);
     }
-    FsStatus readFile(const std::string& path, std::string& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
         if (take("read " + path)) {
             return FsStatus::failure(injectedReason);
         }

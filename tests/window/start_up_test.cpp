@@ -25,7 +25,7 @@ namespace {
 class CountingFileSystem : public PosixFileSystem {
   public:
     int reads = 0;
-    FsStatus readFile(const std::string& path, std::string& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
         ++reads;
         return PosixFileSystem::readFile(path, bytes);
     }

@@ -10,7 +10,7 @@ class SwitchableFileSystem : public PosixFileSystem {
   public:
     bool failReads = false;
 
-    FsStatus readFile(const std::string& path, std::string& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
         if (failReads) {
             return FsStatus::failure("Input/output error");
         }
