@@ -5,6 +5,7 @@
 #include "inf_writer.h"
 #include "paths.h"
 #include "posix_file_system.h"
+#include "quiet_track_view.h"
 #include "track_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,6 @@ namespace {
 using namespace trackloom;
 
 constexpr int lineCount = 200'000;
-
-class QuietView : public TrackView {
-  public:
-    void enableEditing(bool) override {}
-    void fillFields() override {}
-    void clearFields() override {}
-    void readFailed(const std::string&, const std::string&) override {}
-};
 
 struct Fixture {
     std::string root;
@@ -55,7 +48,7 @@ Fixture& fixture() {
 
 void BM_LoadTrack(benchmark::State& state) {
     PosixFileSystem fs;
-    QuietView view;
+    bench::QuietTrackView view;
     for (auto _ : state) {
         TrackState track;
         loadTrack(track, fs, view, fixture().track);
@@ -103,7 +96,7 @@ void BM_ReadAndCountLineEndsInBlocks_Baseline(benchmark::State& state) {
 
 void BM_WriteInf(benchmark::State& state) {
     PosixFileSystem fs;
-    QuietView view;
+    bench::QuietTrackView view;
     TrackState track;
     loadTrack(track, fs, view, fixture().track);
     const std::string path = fixture().root + "/written.inf";

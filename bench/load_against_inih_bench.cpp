@@ -4,6 +4,7 @@
 // page cache; the figure is the ratio of their wall times.
 #include "generated_tracks.h"
 #include "posix_file_system.h"
+#include "quiet_track_view.h"
 #include "track_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -15,14 +16,6 @@ namespace {
 
 using namespace trackloom;
 using Clock = std::chrono::steady_clock;
-
-class QuietView : public TrackView {
-  public:
-    void enableEditing(bool) override {}
-    void fillFields() override {}
-    void clearFields() override {}
-    void readFailed(const std::string&, const std::string&) override {}
-};
 
 int ignoreEntry(void*, const char*, const char*, const char*) {
     return 1;
@@ -38,7 +31,7 @@ void loadAgainstInih(benchmark::State& state, std::string (*makeBytes)(std::size
                      std::size_t size) {
     const bench::GeneratedTrack track(makeBytes(size));
     PosixFileSystem fs;
-    QuietView view;
+    bench::QuietTrackView view;
     double inih = 0;
     double trackloom = 0;
     std::size_t entries = 0;

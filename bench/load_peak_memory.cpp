@@ -1,6 +1,7 @@
 // Loads one track folder and prints how far the process's peak resident memory rose while it
 // did, in bytes. Run as a fresh process, so that nothing before the load has raised the peak.
 #include "posix_file_system.h"
+#include "quiet_track_view.h"
 #include "track_reader.h"
 
 #include <sys/resource.h>
@@ -10,14 +11,6 @@
 namespace {
 
 using namespace trackloom;
-
-class QuietView : public TrackView {
-  public:
-    void enableEditing(bool) override {}
-    void fillFields() override {}
-    void clearFields() override {}
-    void readFailed(const std::string&, const std::string&) override {}
-};
 
 long peakResidentKiB() {
     rusage usage{};
@@ -33,7 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     PosixFileSystem fs;
-    QuietView view;
+    bench::QuietTrackView view;
     TrackState track;
     const long before = peakResidentKiB();
     if (loadTrack(track, fs, view, argv[1]) != LoadOutcome::Loaded) {

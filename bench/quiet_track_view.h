@@ -1,0 +1,16 @@
+#pragma once
+
+#include "track_reader.h"
+
+namespace trackloom::bench {
+
+// A window that ignores whatever the reader tells it: the benchmarks time the load alone.
+class QuietTrackView : public TrackView {
+  public:
+    void enableEditing(bool) override {}
+    void fillFields() override {}
+    void clearFields() override {}
+    void readFailed(const std::string&, const std::string&) override {}
+};
+
+} // namespace trackloom::bench
