@@ -1,8 +1,6 @@
 #include "entry_table.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <utility>
 
 namespace trackloom {
@@ -16,7 +14,6 @@ EntryTable::EntryTable(const RawLines& lines) : EntryTable() {
     }
     const char* const start = bytes_->data();
     const char* const end = start + bytes_->size();
-    reserve(slotsBound(bytes_->size()));
     // A line has a label when its first byte that is neither low nor a line end starts one; only
     // such lines are searched for their end.
     const char* at = start;
@@ -69,8 +66,9 @@ EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
 }
 
 EntryTable::EntryTable(EntryTable&& other) noexcept
-    : bytes_(std::move(other.bytes_)), slots_(std::exchange(other.slots_, nullptr)),
-      size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)),
+    : bytes_(std::move(other.bytes_)), block_(std::move(other.block_)),
+      slots_(std::exchange(other.slots_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
       ownedCount_(std::exchange(other.ownedCount_, 0)) {}
 
 EntryTable& EntryTable::operator=(const EntryTable& other) {
@@ -84,6 +82,7 @@ EntryTable& EntryTable::operator=(EntryTable&& other) noexcept {
     if (this != &other) {
         release();
         bytes_ = std::move(other.bytes_);
+        block_ = std::move(other.block_);
         slots_ = std::exchange(other.slots_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -103,7 +102,7 @@ void EntryTable::release() noexcept {
             --ownedCount_;
         }
     }
-    std::free(slots_);
+    block_.release();
     slots_ = nullptr;
     size_ = 0;
     capacity_ = 0;
@@ -114,26 +113,10 @@ void EntryTable::clear() {
     release();
 }
 
-// A labelled line takes at least two bytes, its label and its line end, but reserving that
-// for a file of blank lines would cost four times the file; the slots reserved up front take at
-// most half the file's size, and a file of shorter lines grows past them.
-std::size_t EntryTable::slotsBound(std::size_t byteCount) {
-    return std::min(byteCount / 2 + 1, byteCount / (2 * sizeof(Slot)) + 64);
-}
-
 void EntryTable::grow() {
-    reserve(capacity_ == 0 ? 64 : capacity_ * 2);
-}
-
-void EntryTable::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) {
-        return;
-    }
-    void* const grown = std::realloc(slots_, capacity * sizeof(Slot));
-    if (!grown) {
-        throw std::bad_alloc();
-    }
-    slots_ = static_cast<Slot*>(grown);
+    const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
+    block_.growTo(capacity * sizeof(Slot));
+    slots_ = static_cast<Slot*>(block_.data());
     capacity_ = capacity;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "growing_block.h"
 #include "inf_entry.h"
 #include "raw_lines.h"
 
@@ -72,13 +73,13 @@ class EntryTable {
     std::string_view lineFrom(Slot slot) const;
     infEntry& ownedAt(std::size_t index);
     void append(Slot slot);
-    static std::size_t slotsBound(std::size_t byteCount);
     void grow();
-    void reserve(std::size_t capacity);
     void release() noexcept;
 
     std::shared_ptr<const FileBytes> bytes_;
-    // Grown with realloc: a large block grows in place without a second copy beside it.
+    // Grows as entries come, so lines without an entry cost nothing and no guess of the count
+    // is ever too large.
+    GrowingBlock block_;
     Slot* slots_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+namespace trackloom {
+
+// Memory that keeps its contents as it grows. A large block is mapped from the kernel, which
+// moves its pages to the larger place instead of copying them, so a table of millions of
+// entries grows for the price of its page faults alone, and asks for large pages, so that
+// those are one for every two megabytes.
+class GrowingBlock {
+  public:
+    GrowingBlock() = default;
+    GrowingBlock(const GrowingBlock&) = delete;
+    GrowingBlock& operator=(const GrowingBlock&) = delete;
+    GrowingBlock(GrowingBlock&& other) noexcept;
+    GrowingBlock& operator=(GrowingBlock&& other) noexcept;
+    ~GrowingBlock();
+
+    void* data() const { return data_; }
+    std::size_t capacity() const { return capacity_; }
+    // At least `capacity` bytes, the first ones kept; throws std::bad_alloc.
+    void growTo(std::size_t capacity);
+    void release() noexcept;
+
+  private:
+    void* data_ = nullptr;
+    std::size_t capacity_ = 0;
+};
+
+} // namespace trackloom
