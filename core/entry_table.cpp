@@ -114,10 +114,9 @@ void EntryTable::clear() {
 }
 
 void EntryTable::grow() {
-    const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
-    block_.growTo(capacity * sizeof(Slot));
+    block_.growTo((capacity_ == 0 ? 64 : capacity_ * 2) * sizeof(Slot));
     slots_ = static_cast<Slot*>(block_.data());
-    capacity_ = capacity;
+    capacity_ = block_.capacity() / sizeof(Slot);
 }
 
 void EntryTable::append(Slot slot) {
@@ -136,20 +135,13 @@ void EntryTable::push_back(const infEntry& entry) {
     ++ownedCount_;
 }
 
-// Runs from the line's start to its CR or the end of the bytes.
-std::string_view EntryTable::lineFrom(Slot slot) const {
-    const char* const start = bytes_->data() + (slot >> 1);
-    const char* const end = bytes_->data() + bytes_->size();
-    return {start, static_cast<std::size_t>(RawLines::endOfLine(start, end) - start)};
-}
-
 LineParts EntryTable::parts(std::size_t index) const {
     const Slot slot = slots_[index];
     if (ownsEntry(slot)) {
         const infEntry& entry = *ownEntry(slot);
         return {entry.label, entry.value, entry.comment};
     }
-    return splitLine(lineFrom(slot));
+    return splitLineAt(lineAt(slot), bytes_->data() + bytes_->size());
 }
 
 std::string_view EntryTable::label(std::size_t index) const {
@@ -157,8 +149,7 @@ std::string_view EntryTable::label(std::size_t index) const {
     if (ownsEntry(slot)) {
         return ownEntry(slot)->label;
     }
-    const std::size_t offset = slot >> 1;
-    return leadingLabel(bytes_->view().substr(offset));
+    return leadingLabel(bytes_->view().substr(slot >> 1));
 }
 
 std::size_t EntryTable::textBytesBound() const {
@@ -177,7 +168,7 @@ const infEntry EntryTable::operator[](std::size_t index) const {
     if (ownsEntry(slot)) {
         return *ownEntry(slot);
     }
-    const LineParts texts = splitLine(lineFrom(slot));
+    const LineParts texts = splitLineAt(lineAt(slot), bytes_->data() + bytes_->size());
     return {texts.label, texts.value, texts.comment};
 }
 

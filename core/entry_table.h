@@ -70,7 +70,7 @@ class EntryTable {
 
     static bool ownsEntry(Slot slot) { return (slot & 1) != 0; }
     static infEntry* ownEntry(Slot slot) { return reinterpret_cast<infEntry*>(slot & ~Slot(1)); }
-    std::string_view lineFrom(Slot slot) const;
+    const char* lineAt(Slot slot) const { return bytes_->data() + (slot >> 1); }
     infEntry& ownedAt(std::size_t index);
     void append(Slot slot);
     void grow();

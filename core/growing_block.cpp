@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -11,6 +12,8 @@ namespace trackloom {
 
 namespace {
 
+constexpr std::size_t largePage = std::size_t(2) << 20;
+
 // Below this a block comes from malloc, whose copies on growth cost less than a mapping.
 constexpr std::size_t mappedFrom = std::size_t(1) << 20;
 
@@ -18,20 +21,31 @@ bool isMapped(std::size_t capacity) {
     return capacity >= mappedFrom;
 }
 
-void adviseLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t capacity) {
-#ifdef MADV_HUGEPAGE
-    ::madvise(block, capacity, MADV_HUGEPAGE);
-#endif
+std::size_t inLargePages(std::size_t capacity) {
+    return (capacity + largePage - 1) / largePage * largePage;
 }
 
-void* mapped(std::size_t capacity) {
-    void* const block =
-        ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) {
+// A mapping of `capacity` bytes, whole large pages, that starts on a large page: each fault in
+// it then takes one large page, and moving it to the next such place keeps its large pages.
+char* largePageMapping(std::size_t capacity) {
+    const std::size_t span = capacity + largePage;
+    void* const mapping =
+        ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    adviseLargePages(block, capacity);
-    return block;
+    char* const start = static_cast<char*>(mapping);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+    char* const aligned = start + ((largePage - address % largePage) % largePage);
+    if (aligned != start) {
+        ::munmap(start, static_cast<std::size_t>(aligned - start));
+    }
+    char* const past = aligned + capacity;
+    ::munmap(past, static_cast<std::size_t>(start + span - past));
+#ifdef MADV_HUGEPAGE
+    ::madvise(aligned, capacity, MADV_HUGEPAGE);
+#endif
+    return aligned;
 }
 
 void freeBlock(void* block, std::size_t capacity) noexcept {
@@ -72,24 +86,26 @@ void GrowingBlock::growTo(std::size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
-    void* grown = nullptr;
     if (!isMapped(capacity)) {
-        grown = std::realloc(data_, capacity);
+        void* const grown = std::realloc(data_, capacity);
         if (!grown) {
             throw std::bad_alloc();
         }
-    } else if (!isMapped(capacity_)) {
-        grown = mapped(capacity);
+        data_ = grown;
+        capacity_ = capacity;
+        return;
+    }
+    capacity = inLargePages(capacity);
+    char* const grown = largePageMapping(capacity);
+    if (!isMapped(capacity_)) {
         if (data_) {
             std::memcpy(grown, data_, capacity_);
             std::free(data_);
         }
-    } else {
-        grown = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
-        if (grown == MAP_FAILED) {
-            throw std::bad_alloc();
-        }
-        adviseLargePages(grown, capacity);
+    } else if (::mremap(data_, capacity_, capacity_, MREMAP_MAYMOVE | MREMAP_FIXED, grown) ==
+               MAP_FAILED) {
+        ::munmap(grown, capacity);
+        throw std::bad_alloc();
     }
     data_ = grown;
     capacity_ = capacity;

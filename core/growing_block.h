@@ -4,10 +4,9 @@
 
 namespace trackloom {
 
-// Memory that keeps its contents as it grows. A large block is mapped from the kernel, which
-// moves its pages to the larger place instead of copying them, so a table of millions of
-// entries grows for the price of its page faults alone, and asks for large pages, so that
-// those are one for every two megabytes.
+// Memory that keeps its contents as it grows. A large block is mapped from the kernel in large
+// pages, which the kernel moves to the larger place instead of copying them, so a table of
+// millions of entries grows for the price of one page fault every two megabytes.
 class GrowingBlock {
   public:
     GrowingBlock() = default;

@@ -1,6 +1,7 @@
 #include "inf_entry.h"
 
-#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace trackloom {
 
@@ -16,6 +17,97 @@ std::string_view trimmedView(std::string_view text) {
     return text;
 }
 
+std::string_view between(const char* start, const char* stop) {
+    return {start, static_cast<std::size_t>(stop - start)};
+}
+
+// Past the low bytes that end [start, stop).
+const char* withoutTrailingLow(const char* start, const char* stop) {
+    while (stop != start && isLow(stop[-1])) {
+        --stop;
+    }
+    return stop;
+}
+
+// What each byte does to a line: bytes 0 to 32 are low; blank, tab and ';' end a label, ';' ends
+// a value, and CR ends the line where CR ends lines.
+enum ByteRole : unsigned char { lowByte = 1, endsLabel = 2, endsValue = 4 };
+
+constexpr std::array<unsigned char, 256> byteRoles(bool endsAtCr) {
+    std::array<unsigned char, 256> roles{};
+    for (int c = 0; c <= 32; ++c) {
+        roles[static_cast<std::size_t>(c)] = lowByte;
+    }
+    roles[' '] |= endsLabel;
+    roles['\t'] |= endsLabel;
+    roles[';'] |= endsLabel | endsValue;
+    if (endsAtCr) {
+        roles['\r'] |= endsLabel | endsValue;
+    }
+    return roles;
+}
+
+// The grammar in one pass: a line is split where it is read, stopping at its CR when CR ends
+// lines there, and otherwise taking CR as one more low byte.
+template <bool EndsAtCr> class LineSplitter {
+  public:
+    LineSplitter(const char* at, const char* end) : at_(at), end_(end) {}
+
+    std::string_view label() {
+        while (!ended() && isLow(*at_)) {
+            ++at_;
+        }
+        const char* const start = at_;
+        while (at_ != end_ && !is(endsLabel)) {
+            ++at_;
+        }
+        return between(start, withoutTrailingLow(start, at_));
+    }
+
+    // Called after label(): what runs from the separator to the comment or the line's end.
+    std::string_view value() {
+        while (!ended() && isLow(*at_)) {
+            ++at_;
+        }
+        const char* const start = at_;
+        while (at_ != end_ && !is(endsValue)) {
+            ++at_;
+        }
+        return between(start, withoutTrailingLow(start, at_));
+    }
+
+    // Called after value(): from the semicolon to the line's end.
+    std::string_view comment() const {
+        if (ended()) {
+            return {};
+        }
+        const char* lineEnd = end_;
+        if constexpr (EndsAtCr) {
+            if (const void* cr = std::memchr(at_, '\r', static_cast<std::size_t>(end_ - at_))) {
+                lineEnd = static_cast<const char*>(cr);
+            }
+        }
+        return between(at_, withoutTrailingLow(at_, lineEnd));
+    }
+
+    LineParts parts() {
+        LineParts result;
+        result.label = label();
+        result.value = value();
+        result.comment = comment();
+        return result;
+    }
+
+  private:
+    static constexpr std::array<unsigned char, 256> roles_ = byteRoles(EndsAtCr);
+
+    bool is(ByteRole role) const { return (roles_[static_cast<unsigned char>(*at_)] & role) != 0; }
+    bool ended() const { return at_ == end_ || (EndsAtCr && *at_ == '\r'); }
+
+    const char* at_;
+    const char* const end_;
+};
+
 } // namespace
 
 std::string trimBlanks(std::string_view text) {
@@ -23,43 +115,15 @@ std::string trimBlanks(std::string_view text) {
 }
 
 LineParts splitLine(std::string_view line) {
-    LineParts parts;
-    std::string_view body = line;
-    if (const auto semicolon = line.find(';'); semicolon != std::string_view::npos) {
-        parts.comment = trimmedView(line.substr(semicolon));
-        body = line.substr(0, semicolon);
-    }
-    const std::string_view trimmed = trimmedView(body);
-    if (trimmed.empty()) {
-        return parts;
-    }
-    // Whichever of the first blank and the first tab comes first separates label from value.
-    const auto separator = static_cast<std::size_t>(
-        std::find_if(trimmed.begin(), trimmed.end(), [](char c) { return c == ' ' || c == '\t'; }) -
-        trimmed.begin());
-    if (separator == trimmed.size()) {
-        parts.label = trimmed;
-        return parts;
-    }
-    parts.label = trimmedView(trimmed.substr(0, separator + 1));
-    parts.value = trimmedView(trimmed.substr(separator));
-    return parts;
+    return LineSplitter<false>(line.data(), line.data() + line.size()).parts();
+}
+
+LineParts splitLineAt(const char* start, const char* end) {
+    return LineSplitter<true>(start, end).parts();
 }
 
 std::string_view leadingLabel(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && isLow(text[start]) && text[start] != '\r') {
-        ++start;
-    }
-    std::size_t stop = start;
-    while (stop < text.size() && text[stop] != ' ' && text[stop] != '\t' && text[stop] != ';' &&
-           text[stop] != '\r') {
-        ++stop;
-    }
-    while (stop > start && isLow(text[stop - 1])) {
-        --stop;
-    }
-    return text.substr(start, stop - start);
+    return LineSplitter<true>(text.data(), text.data() + text.size()).label();
 }
 
 infEntry parseLine(std::string_view line) {

@@ -1,5 +1,6 @@
 #include "inf_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -39,14 +40,21 @@ EntryTabs tabsOf(const LineParts& entry) {
 // The most a line adds to its texts: five tabs before the comment, two after the label, CR LF.
 constexpr std::size_t mostAddedToALine = 9;
 
-void appendEntry(std::string& out, const LineParts& entry) {
+char* put(char* out, std::string_view text) {
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
+    return out + text.size();
+}
+
+char* putEntry(char* out, const LineParts& entry) {
     const EntryTabs tabs = tabsOf(entry);
-    out += entry.label;
-    out.append(tabs.afterLabel, '\t');
-    out += entry.value;
-    out.append(tabs.beforeComment, '\t');
-    out += entry.comment;
-    out += lineEnd;
+    out = put(out, entry.label);
+    out = std::fill_n(out, tabs.afterLabel, '\t');
+    out = put(out, entry.value);
+    out = std::fill_n(out, tabs.beforeComment, '\t');
+    out = put(out, entry.comment);
+    return put(out, lineEnd);
 }
 
 constexpr std::string_view headerLines[] = {headerRule, headerTitle, headerRule, {}};
@@ -54,21 +62,22 @@ constexpr std::string_view headerLines[] = {headerRule, headerTitle, headerRule,
 } // namespace
 
 // Room for the whole file is taken before the first byte goes in, so each line is split and
-// copied once.
+// copied once, straight into its place.
 std::string formatInf(const EntryTable& entries) {
     std::size_t room = entries.textBytesBound() + entries.size() * mostAddedToALine;
     for (const auto line : headerLines) {
         room += line.size() + lineEnd.size();
     }
-    std::string out;
-    out.reserve(room);
+    std::string out(room, '\0');
+    char* at = out.data();
     for (const auto line : headerLines) {
-        out += line;
-        out += lineEnd;
+        at = put(at, line);
+        at = put(at, lineEnd);
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        appendEntry(out, entries.parts(i));
+        at = putEntry(at, entries.parts(i));
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
