@@ -40,7 +40,7 @@ void checkRowsEqualTable(const trackloom::TrackState& state,
     FUZZ_CHECK(list.rows().size() == state.infEntries.size());
     for (std::size_t i = 0; i < list.rows().size(); ++i) {
         const auto& row = list.rows()[i];
-        const auto& entry = state.infEntries[i];
+        const trackloom::LineParts entry = state.infEntries.parts(i);
         FUZZ_CHECK(row.key == entry.label && row.text == entry.label && row.value == entry.value);
     }
 }
