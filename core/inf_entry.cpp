@@ -53,28 +53,10 @@ template <bool EndsAtCr> class LineSplitter {
   public:
     LineSplitter(const char* at, const char* end) : at_(at), end_(end) {}
 
-    std::string_view label() {
-        while (!ended() && isLow(*at_)) {
-            ++at_;
-        }
-        const char* const start = at_;
-        while (at_ != end_ && !is(endsLabel)) {
-            ++at_;
-        }
-        return between(start, withoutTrailingLow(start, at_));
-    }
+    std::string_view label() { return textUpTo(endsLabel); }
 
     // Called after label(): what runs from the separator to the comment or the line's end.
-    std::string_view value() {
-        while (!ended() && isLow(*at_)) {
-            ++at_;
-        }
-        const char* const start = at_;
-        while (at_ != end_ && !is(endsValue)) {
-            ++at_;
-        }
-        return between(start, withoutTrailingLow(start, at_));
-    }
+    std::string_view value() { return textUpTo(endsValue); }
 
     // Called after value(): from the semicolon to the line's end.
     std::string_view comment() const {
@@ -99,6 +81,19 @@ template <bool EndsAtCr> class LineSplitter {
     }
 
   private:
+    // The text that starts at the next byte that is not low and runs to a byte of `role`, without
+    // the low bytes that end it.
+    std::string_view textUpTo(ByteRole role) {
+        while (!ended() && isLow(*at_)) {
+            ++at_;
+        }
+        const char* const start = at_;
+        while (at_ != end_ && !is(role)) {
+            ++at_;
+        }
+        return between(start, withoutTrailingLow(start, at_));
+    }
+
     static constexpr std::array<unsigned char, 256> roles_ = byteRoles(EndsAtCr);
 
     bool is(ByteRole role) const { return (roles_[static_cast<unsigned char>(*at_)] & role) != 0; }
