@@ -22,6 +22,22 @@ TEST_P(ParseLineTest, SplitsIntoLabelValueAndComment) {
     EXPECT_EQ(parseLine(GetParam().line), GetParam().expected);
 }
 
+// Where a line lies in a file's bytes, its parts and its label are found without its end being
+// looked for first: the next line, after the CR, must not leak into them.
+TEST_P(ParseLineTest, SplitsInPlaceUpToTheCarriageReturn) {
+    const infEntry& expected = GetParam().expected;
+    for (const std::string& after :
+         {std::string(), std::string("\r"), std::string("\rNEXT x ;y")}) {
+        const std::string bytes = GetParam().line + after;
+        const LineParts parts = splitLineAt(bytes.data(), bytes.data() + bytes.size());
+        EXPECT_EQ(parts.label, expected.label) << "followed by " << testing::PrintToString(after);
+        EXPECT_EQ(parts.value, expected.value) << "followed by " << testing::PrintToString(after);
+        EXPECT_EQ(parts.comment, expected.comment)
+            << "followed by " << testing::PrintToString(after);
+        EXPECT_EQ(leadingLabel(bytes), expected.label);
+    }
+}
+
 const LineCase lineCases[] = {
     {"Empty", "", {}},
     {"OnlyLowCharacters", std::string(" \t\f\v\x01 \x1f", 7), {}},
