@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace trackloom {
@@ -134,6 +135,12 @@ bool folderBox::moveList(const QString& folder) {
     entryDelegate->setCurrentFolder(folder);
     objDir->clear();
     objDir->addItems(entries);
+    // A screen reader speaks the name the list shows, not the full path the entry keeps. The rows
+    // were only just added, so nobody needs to hear of each name on its own.
+    const QSignalBlocker quiet(objDir->model());
+    for (int row = 0; row < objDir->count(); ++row) {
+        objDir->item(row)->setData(Qt::AccessibleTextRole, entryCaption(entries[row]));
+    }
     objDir->setCurrentRow(ownEntry);
     objDir->scrollToItem(objDir->currentItem());
     return true;

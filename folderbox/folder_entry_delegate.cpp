@@ -26,6 +26,10 @@ int indentOf(const QModelIndex& index) {
 
 } // namespace
 
+QString entryCaption(const QString& path) {
+    return path == QLatin1String("/") ? path : shownPath(folderNameOf(path));
+}
+
 void FolderEntryDelegate::setCurrentFolder(const QString& folder) {
     currentDepth = depthOf(folder);
 }
@@ -40,8 +44,7 @@ const QIcon& FolderEntryDelegate::folderIcon(const QWidget* widget, bool open) c
 }
 
 QString FolderEntryDelegate::displayText(const QVariant& value, const QLocale& /*locale*/) const {
-    const QString path = value.toString();
-    return path == QLatin1String("/") ? path : shownPath(folderNameOf(path));
+    return entryCaption(value.toString());
 }
 
 void FolderEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

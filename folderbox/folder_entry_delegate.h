@@ -5,6 +5,10 @@
 
 namespace trackloom {
 
+// What an entry of the folder list, whose text is a full path, shows and speaks: the folder's own
+// name as shownPath shows it; the root is "/".
+QString entryCaption(const QString& path);
+
 // Shows an entry of the folder list, whose text is a full path, as the folder's own name (as
 // shownPath shows it), indented by its depth, with an open folder icon for the current folder and
 // those above it.

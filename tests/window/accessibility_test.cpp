@@ -61,6 +61,22 @@ TEST_F(AccessibilityTest, EveryControlHasTheNameOfItsCaption) {
     }
 }
 
+// The list keeps each folder as its full path, but shows and speaks only the folder's own name.
+TEST_F(AccessibilityTest, FolderEntriesAreSpokenByTheNameTheListShows) {
+    QAccessibleInterface* list = accessible(ui.fbMain->objDir);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const int rows = ui.fbMain->objDir->count();
+    ASSERT_GT(rows, 2);
+    for (int row = 0; row < rows; ++row) {
+        const QString path = ui.fbMain->objDir->item(row)->text();
+        const QString shown =
+            path == QStringLiteral("/") ? path : path.section(QLatin1Char('/'), -1);
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->text(QAccessible::Name), shown) << path.toStdString();
+    }
+}
+
 // On Linux Qt speaks a drop-down list by its current entry and its caption through a relation;
 // the chooser, with no caption beside it, still carries its name for the platforms that use it.
 TEST_F(AccessibilityTest, TheDriveChooserIsNamedAndSaysItsDrive) {
