@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -284,6 +285,10 @@ void frmMain::buildAttributesPage() {
     QHeaderView* header = listviewAttr->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
+    // The list starts on a hidden page. Told of these widths, it would lay itself out at once
+    // and measure its header in bold, a font nothing on the first screen uses; it lays itself
+    // out anyway when its page is first shown.
+    const QSignalBlocker quiet(header);
     header->resizeSection(AttributeListModel::LabelColumn, px(2100));
     header->resizeSection(AttributeListModel::ValueColumn, px(3700));
 }
