@@ -135,6 +135,7 @@ void frmMain::addHelpText(QWidget* page, const QString& name, const QString& tex
 }
 
 // A help text wider than its place in the chosen font may grow down to the page's bottom edge.
+// Measured once, when the window is first shown and its font is settled.
 void frmMain::sizeHelpTexts() {
     for (QLabel* help : findChildren<QLabel*>()) {
         if (help->wordWrap()) {
@@ -203,7 +204,6 @@ void frmMain::buildWindow() {
                          {6720, 6240, 1215, 375});
     cmdExit =
         addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
-    sizeHelpTexts();
     nameControls();
 }
 
