@@ -2,9 +2,10 @@
 // Qt window program (an empty QWidget, and a QLabel of one line), all on the offscreen
 // platform. Each iteration starts every program once, one after the other, so that all see the
 // same machine; each quits once its window has been painted for the first time and reports when
-// that paint pass was over. The figures are medians over the runs: wall time from spawn to the
-// end of the first paint (the start the user waits for), from spawn to exit (the start plus each
-// program's shut-down: Trackloom remembers its folder as it closes), and processor time.
+// that paint pass was over. The times are medians over the runs, the ratios medians of the ratios
+// within one iteration: wall time from spawn to the end of the first paint (the start the user
+// waits for), from spawn to exit (the start plus each program's shut-down: Trackloom remembers its
+// folder as it closes), and processor time.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -122,6 +123,16 @@ struct StartSeries {
     }
 };
 
+// The median of the ratios of starts made one right after the other: the load of a busy machine
+// drifts over the seconds a run takes, and each ratio sees one moment of it.
+double medianRatio(const std::vector<double>& numerators, const std::vector<double>& denominators) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < numerators.size(); ++i) {
+        ratios.push_back(numerators[i] / denominators[i]);
+    }
+    return median(ratios);
+}
+
 void BM_ColdStartAgainstBareWindow(benchmark::State& state) {
     const ConfigFolder config;
     std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen",
@@ -149,12 +160,12 @@ void BM_ColdStartAgainstBareWindow(benchmark::State& state) {
     state.counters["trackloom_ms"] = ms(trackloom.exited);
     state.counters["bare_window_ms"] = ms(bare.exited);
     state.counters["bare_label_ms"] = ms(label.exited);
-    state.counters["ratio"] = median(trackloom.exited) / median(bare.exited);
-    state.counters["ratio_to_label"] = median(trackloom.exited) / median(label.exited);
+    state.counters["ratio"] = medianRatio(trackloom.exited, bare.exited);
+    state.counters["ratio_to_label"] = medianRatio(trackloom.exited, label.exited);
     state.counters["trackloom_painted_ms"] = ms(trackloom.painted);
     state.counters["bare_label_painted_ms"] = ms(label.painted);
-    state.counters["painted_ratio_to_label"] = median(trackloom.painted) / median(label.painted);
-    state.counters["cpu_ratio_to_label"] = median(trackloom.cpu) / median(label.cpu);
+    state.counters["painted_ratio_to_label"] = medianRatio(trackloom.painted, label.painted);
+    state.counters["cpu_ratio_to_label"] = medianRatio(trackloom.cpu, label.cpu);
 }
 
 BENCHMARK(BM_ColdStartAgainstBareWindow)->Iterations(40)->Unit(benchmark::kMillisecond);
