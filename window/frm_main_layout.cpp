@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -134,6 +135,7 @@ void frmMain::addHelpText(QWidget* page, const QString& name, const QString& tex
 }
 
 // A help text wider than its place in the chosen font may grow down to the page's bottom edge.
+// Measured once, when the window is first shown and its font is settled.
 void frmMain::sizeHelpTexts() {
     for (QLabel* help : findChildren<QLabel*>()) {
         if (help->wordWrap()) {
@@ -202,7 +204,6 @@ void frmMain::buildWindow() {
                          {6720, 6240, 1215, 375});
     cmdExit =
         addButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {8040, 6240, 1215, 375});
-    sizeHelpTexts();
     nameControls();
 }
 
@@ -284,6 +285,10 @@ void frmMain::buildAttributesPage() {
     QHeaderView* header = listviewAttr->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
+    // The list starts on a hidden page. Told of these widths, it would lay itself out at once
+    // and measure its header in bold, a font nothing on the first screen uses; it lays itself
+    // out anyway when its page is first shown.
+    const QSignalBlocker quiet(header);
     header->resizeSection(AttributeListModel::LabelColumn, px(2100));
     header->resizeSection(AttributeListModel::ValueColumn, px(3700));
 }
