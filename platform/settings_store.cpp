@@ -31,8 +31,18 @@ void QtSettingsStore::write(const QString& section, const QString& key, const QS
     // written as UTF-8 and lose them; it is kept as those bytes instead.
     const std::string bytes = pathToBytes(value);
     const bool plainText = QString::fromStdString(bytes) == value;
-    settings.setValue(section + QLatin1Char('/') + key,
-                      plainText ? QVariant(value) : QVariant(QByteArray::fromStdString(bytes)));
+    const QVariant stored =
+        plainText ? QVariant(value) : QVariant(QByteArray::fromStdString(bytes));
+    const QString name = section + QLatin1Char('/') + key;
+    // Writing the value the file already holds would change nothing but could still fail, on a
+    // settings file the user keeps read-only.
+    const QVariant held = settings.value(name);
+    if (settings.status() == QSettings::NoError && held.typeId() == stored.typeId() &&
+        held == stored) {
+        lastWriteFailure_.reset();
+        return;
+    }
+    settings.setValue(name, stored);
     settings.sync();
     // A file that could not be parsed is still written over; only a failed access loses the
     // value.

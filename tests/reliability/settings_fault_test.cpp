@@ -146,5 +146,21 @@ TEST_F(SettingsFault, ImmutableSettingsFolderKeepsTheOldValueAndCloseNamesTheFil
     EXPECT_EQ(file.readAll(), before);
 }
 
+// A file the user keeps read-only, already holding the folder shown at the close, is not written
+// again, so the close has nothing to report.
+TEST_F(SettingsFault, ImmutableSettingsFolderAlreadyHoldingTheFolderClosesWithoutAWord) {
+    ASSERT_TRUE(QDir().mkpath(configFolder()));
+    writeFile(configFile(), "[Current]\nFolder=" + tracks.toUtf8() + "\n");
+    ImmutableFlag flag(configFolder().toStdString());
+    if (!flag.ok()) {
+        GTEST_SKIP() << immutableRefused;
+    }
+    start();
+    EXPECT_EQ(ui.fbMain->Path(), tracks);
+    QTest::mouseClick(ui.cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 } // namespace
 } // namespace trackloom::reliability
