@@ -56,7 +56,7 @@ EntryTable::EntryTable(const std::vector<infEntry>& entries) : EntryTable() {
 EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
     bytes_ = other.bytes_;
     for (std::size_t i = 0; i < other.size_; ++i) {
-        const Slot slot = other.slots_[i];
+        const Slot slot = other.slotData()[i];
         if (ownsEntry(slot)) {
             push_back(*ownEntry(slot));
         } else {
@@ -67,9 +67,7 @@ EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
 
 EntryTable::EntryTable(EntryTable&& other) noexcept
     : bytes_(std::move(other.bytes_)), block_(std::move(other.block_)),
-      slots_(std::exchange(other.slots_, nullptr)), size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      ownedCount_(std::exchange(other.ownedCount_, 0)) {}
+      size_(std::exchange(other.size_, 0)), ownedCount_(std::exchange(other.ownedCount_, 0)) {}
 
 EntryTable& EntryTable::operator=(const EntryTable& other) {
     if (this != &other) {
@@ -83,9 +81,7 @@ EntryTable& EntryTable::operator=(EntryTable&& other) noexcept {
         release();
         bytes_ = std::move(other.bytes_);
         block_ = std::move(other.block_);
-        slots_ = std::exchange(other.slots_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
         ownedCount_ = std::exchange(other.ownedCount_, 0);
     }
     return *this;
@@ -97,15 +93,13 @@ EntryTable::~EntryTable() {
 
 void EntryTable::release() noexcept {
     for (std::size_t i = 0; ownedCount_ != 0 && i < size_; ++i) {
-        if (ownsEntry(slots_[i])) {
-            delete ownEntry(slots_[i]);
+        if (ownsEntry(slotData()[i])) {
+            delete ownEntry(slotData()[i]);
             --ownedCount_;
         }
     }
     block_.release();
-    slots_ = nullptr;
     size_ = 0;
-    capacity_ = 0;
     bytes_.reset();
 }
 
@@ -114,29 +108,27 @@ void EntryTable::clear() {
 }
 
 void EntryTable::grow() {
-    block_.growTo((capacity_ == 0 ? 64 : capacity_ * 2) * sizeof(Slot));
-    slots_ = static_cast<Slot*>(block_.data());
-    capacity_ = block_.capacity() / sizeof(Slot);
+    block_.growTo(capacity() == 0 ? 64 * sizeof(Slot) : 2 * block_.capacity());
 }
 
 void EntryTable::append(Slot slot) {
-    if (size_ == capacity_) {
+    if (size_ == capacity()) {
         grow();
     }
-    slots_[size_++] = slot;
+    slotData()[size_++] = slot;
 }
 
 void EntryTable::push_back(const infEntry& entry) {
-    if (size_ == capacity_) {
+    if (size_ == capacity()) {
         grow();
     }
     const infEntry* const own = new infEntry(entry);
-    slots_[size_++] = reinterpret_cast<Slot>(own) | 1;
+    slotData()[size_++] = reinterpret_cast<Slot>(own) | 1;
     ++ownedCount_;
 }
 
 LineParts EntryTable::parts(std::size_t index) const {
-    const Slot slot = slots_[index];
+    const Slot slot = slotData()[index];
     if (ownsEntry(slot)) {
         const infEntry& entry = *ownEntry(slot);
         return {entry.label, entry.value, entry.comment};
@@ -145,7 +137,7 @@ LineParts EntryTable::parts(std::size_t index) const {
 }
 
 std::string_view EntryTable::label(std::size_t index) const {
-    const Slot slot = slots_[index];
+    const Slot slot = slotData()[index];
     if (ownsEntry(slot)) {
         return ownEntry(slot)->label;
     }
@@ -155,8 +147,8 @@ std::string_view EntryTable::label(std::size_t index) const {
 std::size_t EntryTable::textBytesBound() const {
     std::size_t bound = bytes_ ? bytes_->size() : 0;
     for (std::size_t i = 0; ownedCount_ != 0 && i < size_; ++i) {
-        if (ownsEntry(slots_[i])) {
-            const infEntry& entry = *ownEntry(slots_[i]);
+        if (ownsEntry(slotData()[i])) {
+            const infEntry& entry = *ownEntry(slotData()[i]);
             bound += entry.label.size() + entry.value.size() + entry.comment.size();
         }
     }
@@ -164,7 +156,7 @@ std::size_t EntryTable::textBytesBound() const {
 }
 
 const infEntry EntryTable::operator[](std::size_t index) const {
-    const Slot slot = slots_[index];
+    const Slot slot = slotData()[index];
     if (ownsEntry(slot)) {
         return *ownEntry(slot);
     }
@@ -173,7 +165,7 @@ const infEntry EntryTable::operator[](std::size_t index) const {
 }
 
 infEntry& EntryTable::ownedAt(std::size_t index) {
-    Slot& slot = slots_[index];
+    Slot& slot = slotData()[index];
     if (!ownsEntry(slot)) {
         slot = reinterpret_cast<Slot>(new infEntry((*this)[index])) | 1;
         ++ownedCount_;
@@ -190,11 +182,11 @@ void EntryTable::setValue(std::size_t index, std::string_view value) {
 }
 
 void EntryTable::erase(std::size_t index) {
-    if (ownsEntry(slots_[index])) {
-        delete ownEntry(slots_[index]);
+    if (ownsEntry(slotData()[index])) {
+        delete ownEntry(slotData()[index]);
         --ownedCount_;
     }
-    std::copy(slots_ + index + 1, slots_ + size_, slots_ + index);
+    std::copy(slotData() + index + 1, slotData() + size_, slotData() + index);
     --size_;
 }
 

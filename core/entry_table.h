@@ -71,6 +71,8 @@ class EntryTable {
     static bool ownsEntry(Slot slot) { return (slot & 1) != 0; }
     static infEntry* ownEntry(Slot slot) { return reinterpret_cast<infEntry*>(slot & ~Slot(1)); }
     const char* lineAt(Slot slot) const { return bytes_->data() + (slot >> 1); }
+    Slot* slotData() const { return static_cast<Slot*>(block_.data()); }
+    std::size_t capacity() const { return block_.capacity() / sizeof(Slot); }
     infEntry& ownedAt(std::size_t index);
     void append(Slot slot);
     void grow();
@@ -80,9 +82,7 @@ class EntryTable {
     // Grows as entries come, so lines without an entry cost nothing and no guess of the count
     // is ever too large.
     GrowingBlock block_;
-    Slot* slots_ = nullptr;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
     // How many slots hold an entry of their own: a table read from a file has none to free.
     std::size_t ownedCount_ = 0;
 };

@@ -29,15 +29,12 @@ const char* withoutTrailingLow(const char* start, const char* stop) {
     return stop;
 }
 
-// What each byte does to a line: bytes 0 to 32 are low; blank, tab and ';' end a label, ';' ends
-// a value, and CR ends the line where CR ends lines.
-enum ByteRole : unsigned char { lowByte = 1, endsLabel = 2, endsValue = 4 };
+// What ends a text of a line: blank, tab and ';' end a label, ';' ends a value, and CR ends both
+// where CR ends lines.
+enum ByteRole : unsigned char { endsLabel = 1, endsValue = 2 };
 
 constexpr std::array<unsigned char, 256> byteRoles(bool endsAtCr) {
     std::array<unsigned char, 256> roles{};
-    for (int c = 0; c <= 32; ++c) {
-        roles[static_cast<std::size_t>(c)] = lowByte;
-    }
     roles[' '] |= endsLabel;
     roles['\t'] |= endsLabel;
     roles[';'] |= endsLabel | endsValue;
