@@ -3,6 +3,7 @@
 #include "path_text.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <sys/stat.h>
@@ -86,6 +87,11 @@ QStringList argumentsOf(int argc, char** argv) {
         arguments.append(pathFromBytes(argv[i]));
     }
     return arguments;
+}
+
+CommandLine commandLineOf(int argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    return readCommandLine(argumentsOf(argc, argv));
 }
 
 void printCommandLineTexts(const CommandLine& commandLine) {

@@ -24,6 +24,10 @@ CommandLine readCommandLine(const QStringList& arguments);
 // The arguments main() was given, as readCommandLine takes them.
 QStringList argumentsOf(int argc, char** argv);
 
+// Reads main()'s arguments on a QCoreApplication of its own, gone before any window exists, so
+// that answering --help or a wrong option needs no display.
+CommandLine commandLineOf(int argc, char** argv);
+
 // Writes the texts the command line left to standard output and standard error.
 void printCommandLineTexts(const CommandLine& commandLine);
 

@@ -3,19 +3,8 @@
 
 #include <QApplication>
 
-namespace {
-
-// A QCoreApplication of its own reads the command line, so that answering --help or a wrong
-// option needs no display.
-trackloom::CommandLine commandLineOf(int argc, char** argv) {
-    const QCoreApplication core(argc, argv);
-    return trackloom::readCommandLine(trackloom::argumentsOf(argc, argv));
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    const trackloom::CommandLine commandLine = commandLineOf(argc, argv);
+    const trackloom::CommandLine commandLine = trackloom::commandLineOf(argc, argv);
     trackloom::printCommandLineTexts(commandLine);
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
