@@ -10,9 +10,6 @@ namespace trackloom {
 namespace {
 
 bool labelFits(const QLabel& label) {
-    if (label.wordWrap()) {
-        return label.heightForWidth(label.width()) <= label.height();
-    }
     const QRect room = label.contentsRect();
     const QRect needed =
         label.fontMetrics().boundingRect(room, static_cast<int>(label.alignment()), label.text());
@@ -34,7 +31,7 @@ bool buttonFits(const QPushButton& button) {
 
 bool captionsFit(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty() && !labelFits(*label)) {
+        if (!label->wordWrap() && !label->text().isEmpty() && !labelFits(*label)) {
             return false;
         }
     }
@@ -47,13 +44,13 @@ bool captionsFit(const QWidget& window) {
 }
 
 void shrinkFontUntilCaptionsFit(QWidget& window, qreal smallest,
-                                const std::function<void()>& relayout) {
+                                const std::function<bool()>& relayout) {
     QFont font = window.font();
-    relayout();
-    while (!captionsFit(window) && font.pointSizeF() - 0.5 >= smallest) {
+    bool wrappedFit = relayout();
+    while (!(wrappedFit && captionsFit(window)) && font.pointSizeF() - 0.5 >= smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         window.setFont(font);
-        relayout();
+        wrappedFit = relayout();
     }
 }
 

@@ -7,14 +7,15 @@ class QWidget;
 
 namespace trackloom {
 
-// Whether every caption in the window fits inside its control in the control's own font: one
-// line in its rectangle for labels and buttons, every line in its height for wrapped labels.
+// Whether every one-line caption in the window, of a label or a button, fits in its rectangle in
+// the control's own font. Wrapped labels are left to the relayout that sizes them.
 bool captionsFit(const QWidget& window);
 
 // Steps the window's font down by half points, to no less than `smallest`, until every caption
-// fits, calling `relayout` after each step for controls that take the size of their text. The
-// layout stays where it is: only the text gets smaller.
+// fits. `relayout` runs first and after each step: it sizes the wrapped labels to their text and
+// says whether every one of them fits its room. The layout stays where it is: only the text gets
+// smaller.
 void shrinkFontUntilCaptionsFit(QWidget& window, qreal smallest,
-                                const std::function<void()>& relayout);
+                                const std::function<bool()>& relayout);
 
 } // namespace trackloom

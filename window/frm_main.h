@@ -80,7 +80,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void addNumberBoxes(Page page);
     void addBracket(QWidget* page, int firstLine, int left, int right, int bottom, int top);
     void addHelpText(QWidget* page, const QString& name, const QString& text, const TwipRect& area);
-    void sizeHelpTexts();
+    bool sizeHelpTexts();
     void fitFontToCaptions();
 
     void buildWindow();

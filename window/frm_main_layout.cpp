@@ -123,7 +123,7 @@ void frmMain::addBracket(QWidget* page, int firstLine, int left, int right, int 
 // Where the narrow fonts are missing (a plain desktop may have DejaVu Sans alone), a smaller size
 // keeps every caption whole. Text is measured for the screen the window is shown on.
 void frmMain::fitFontToCaptions() {
-    shrinkFontUntilCaptionsFit(*this, smallestPointSize, [this] { sizeHelpTexts(); });
+    shrinkFontUntilCaptionsFit(*this, smallestPointSize, [this] { return sizeHelpTexts(); });
 }
 
 void frmMain::addHelpText(QWidget* page, const QString& name, const QString& text,
@@ -135,15 +135,19 @@ void frmMain::addHelpText(QWidget* page, const QString& name, const QString& tex
 }
 
 // A help text wider than its place in the chosen font may grow down to the page's bottom edge.
-// Measured once, when the window is first shown and its font is settled.
-void frmMain::sizeHelpTexts() {
+// Measured when the window is first shown, for each font it tries; says whether every help text
+// fits above that edge.
+bool frmMain::sizeHelpTexts() {
+    bool allFit = true;
     for (QLabel* help : findChildren<QLabel*>()) {
         if (help->wordWrap()) {
             const int room = px(pageHeight) - px(pageMargin) - help->y();
-            help->resize(help->width(), std::clamp(help->heightForWidth(help->width()),
-                                                   help->minimumHeight(), room));
+            const int needed = help->heightForWidth(help->width());
+            help->resize(help->width(), std::clamp(needed, help->minimumHeight(), room));
+            allFit = allFit && needed <= room;
         }
     }
+    return allFit;
 }
 
 void frmMain::buildWindow() {

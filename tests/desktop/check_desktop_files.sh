@@ -38,7 +38,7 @@ expect share/man/man1/trackloom.1.gz
 grep -qx "Exec=trackloom %f" "$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 # The icon that is installed as 48x48 is one.
-file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q "PNG image data, 48 x 48"
+grep -q "PNG image data, 48 x 48" <<<"$(file "$prefix/share/icons/hicolor/48x48/apps/$id.png")"
 # The metainfo launches the entry that is installed.
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml"
@@ -50,6 +50,7 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" \
 page="$prefix/share/man/man1/trackloom.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "trackloom.1: $warnings"; exit 1; }
-zcat "$page" | grep -q "^\.TH TRACKLOOM 1 .*\"Trackloom $version\""
+# Read whole first: under pipefail, grep -q stopping early could fail zcat with SIGPIPE.
+grep -q "^\.TH TRACKLOOM 1 .*\"Trackloom $version\"" <<<"$(zcat "$page")"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 echo "desktop files valid and installed"

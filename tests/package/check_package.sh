@@ -16,6 +16,11 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+# Under pipefail a reader that stops early (head, grep -q) can fail the writer with SIGPIPE when
+# the machine is busy, so every text is read whole before it is searched.
+first_line() {
+    printf '%s\n' "${1%%$'\n'*}"
+}
 
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack did not make the package"; }
@@ -44,18 +49,19 @@ if [ "$actual" != "$wanted" ]; then
     diff <(echo "$wanted") <(echo "$actual") >&2 || true
     fail "the package does not hold exactly the expected files"
 fi
-dpkg-deb -c "$deb" | awk '{ print $2 }' | grep -qvx root/root && fail "a file not owned by root"
+owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }')
+grep -qvx root/root <<<"$owners" && fail "a file not owned by root"
 
 dpkg-deb -x "$deb" "$work/root"
 for program in "${programs[@]}"; do
     [ -x "$work/root/usr/bin/$program" ] || fail "$program is not executable"
-    file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+    grep -q ', stripped' <<<"$(file "$work/root/usr/bin/$program")" || fail "$program is not stripped"
     gzip -t "$work/root/usr/share/man/man1/$program.1.gz" || fail "$program.1.gz is not gzip"
 done
-head -n 1 "$work/root/usr/share/doc/trackloom/copyright" |
+first_line "$(cat "$work/root/usr/share/doc/trackloom/copyright")" |
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in the machine-readable format"
-zcat "$work/root/usr/share/doc/trackloom/changelog.gz" | head -n 1 |
+first_line "$(zcat "$work/root/usr/share/doc/trackloom/changelog.gz")" |
     grep -q "^trackloom ($version) " || fail "the changelog's last entry is not $version"
 
 field() {
@@ -65,12 +71,12 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = editors ] || fail "Section: $(field Section)"
-field Maintainer | grep -q '^[^<]\+ <[^@>]\+@[^>]\+>$' || fail "Maintainer: $(field Maintainer)"
-field Description | head -n 1 | grep -q . || fail "no Description"
+grep -q '^[^<]\+ <[^@>]\+@[^>]\+>$' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
+first_line "$(field Description)" | grep -q . || fail "no Description"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long Description"
 # The libraries the program links, as dpkg-shlibdeps found them.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    field Depends | grep -q "\(^\|, \)$library (>= " || fail "Depends lacks $library: $(field Depends)"
+    grep -q "\(^\|, \)$library (>= " <<<"$(field Depends)" || fail "Depends lacks $library: $(field Depends)"
 done
 
 if command -v lintian >/dev/null; then
