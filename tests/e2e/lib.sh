@@ -120,6 +120,19 @@ e2e_wait_main_window() {
     e2e_log "main window $e2e_window"
 }
 
+# e2e_start_on_harbour BINARY [ARGUMENT...]: the start every scenario makes: a fresh copy of the
+# sample tracks in $tracks, Harbour remembered by a previous run, the program started with the
+# given arguments on a display of its own, and its main window shown.
+e2e_start_on_harbour() {
+    e2e_init "$1"
+    shift
+    tracks="$(e2e_copy_tracks)"
+    e2e_remember_folder "$tracks/Harbour"
+    e2e_start_display
+    e2e_start_app "$@"
+    e2e_wait_main_window
+}
+
 e2e_focus() {
     timeout 10 xdotool windowfocus --sync "$1" || e2e_fail "window $1 took no focus"
 }
@@ -187,18 +200,24 @@ e2e_wait_message_box() {
     done
 }
 
-# Closes the message box that is shown with its default button, and waits until it is gone.
-e2e_accept_message_box() {
+# e2e_answer_message_box KEY: answers the message box that is shown with a key, and waits until
+# it is gone.
+e2e_answer_message_box() {
     local box deadline
     box="$(e2e_wait_message_box)"
-    e2e_log "message box $box"
+    e2e_log "message box $box, answered with $1"
     e2e_focus "$box"
-    e2e_key Return
+    e2e_key "$1"
     deadline=$((SECONDS + e2e_patience))
     while e2e_shown_windows | grep -qx "$box"; do
-        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the message box stayed open"
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the message box stayed open after $1"
         sleep 0.1
     done
+}
+
+# Closes the message box that is shown with its default button.
+e2e_accept_message_box() {
+    e2e_answer_message_box Return
 }
 
 # Waits for the program to end by itself and fails unless it ended with status 0.

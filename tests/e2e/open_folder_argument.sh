@@ -8,12 +8,7 @@ set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-e2e_init "$1"
-tracks="$(e2e_copy_tracks)"
-e2e_remember_folder "$tracks/Harbour"
-e2e_start_display
-e2e_start_app tracks/Quarry
-e2e_wait_main_window
+e2e_start_on_harbour "$1" tracks/Quarry
 
 e2e_key ctrl+s
 e2e_accept_message_box

@@ -70,12 +70,7 @@ saltflat_written() {
         $'MIRAGE\t\ton\t\t\t\t; heat shimmer on the horizon'
 }
 
-e2e_init "$1"
-tracks="$(e2e_copy_tracks)"
-e2e_remember_folder "$tracks/Harbour"
-e2e_start_display
-e2e_start_app
-e2e_wait_main_window
+e2e_start_on_harbour "$1"
 
 # The folder list holds the folders from / down to Harbour, which is highlighted. A click on
 # the list's empty part, under the entries, gives it the keyboard and picks nothing.

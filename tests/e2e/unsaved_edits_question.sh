@@ -9,32 +9,13 @@ set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# Answers the question about the unsaved edits with a key and waits until the box is gone.
-answer_question() {
-    local box deadline
-    box="$(e2e_wait_message_box)"
-    e2e_log "question $box, answered with $1"
-    e2e_focus "$box"
-    e2e_key "$1"
-    deadline=$((SECONDS + e2e_patience))
-    while e2e_shown_windows | grep -qx "$box"; do
-        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the question stayed open after $1"
-        sleep 0.1
-    done
-}
-
-e2e_init "$1"
-tracks="$(e2e_copy_tracks)"
-e2e_remember_folder "$tracks/Harbour"
-e2e_start_display
-e2e_start_app
-e2e_wait_main_window
+e2e_start_on_harbour "$1"
 
 e2e_click "optFrames(1)"
 e2e_click "editSld(2)"
 e2e_key End
 e2e_click cmdExit
-answer_question Escape
+e2e_answer_message_box Escape
 
 e2e_app_running || e2e_fail "the program ended though the question was cancelled"
 e2e_focus "$e2e_window"
@@ -47,7 +28,7 @@ e2e_expect_bytes "$tracks/Harbour/Harbour.inf" "$e2e_work/expected.inf"
 e2e_click "editSld(2)"
 e2e_key Left Left
 e2e_click cmdExit
-answer_question Return
+e2e_answer_message_box Return
 # The save the answer asked for reports like any other; the program ends once it is read.
 e2e_accept_message_box
 e2e_wait_exit
