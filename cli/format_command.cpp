@@ -6,8 +6,8 @@ namespace trackloom::cli {
 ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
-        const TrackReading track = readTrack(fs, given);
-        if (track.result != TrackRead::Loaded) {
+        const TrackReading track = readTrackFolder(fs, given);
+        if (!track.loaded()) {
             printReadFailure(console.err, track);
             exit = ExitCode::Failure;
             continue;

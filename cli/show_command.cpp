@@ -17,7 +17,7 @@ void printEntries(std::ostream& out, const std::vector<infEntry>& entries) {
 }
 
 void printEntriesAsJson(std::ostream& out, const std::string& track, const TrackReading& read) {
-    out << "{\"track\":" << jsonPath(track) << ",\"file\":" << jsonPath(read.infPath)
+    out << "{\"track\":" << jsonPath(track) << ",\"file\":" << jsonPath(read.infPath())
         << ",\"entries\":[";
     const char* separator = "";
     for (const infEntry& entry : read.state.infEntries) {
@@ -33,8 +33,8 @@ void printEntriesAsJson(std::ostream& out, const std::string& track, const Track
 
 ExitCode runShow(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     const std::string& track = arguments.operands.front();
-    const TrackReading read = readTrack(fs, track);
-    if (read.result != TrackRead::Loaded) {
+    const TrackReading read = readTrackFolder(fs, track);
+    if (!read.loaded()) {
         printReadFailure(console.err, read);
         return ExitCode::Failure;
     }
