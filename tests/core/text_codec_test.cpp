@@ -1,4 +1,4 @@
-#include "windows1252.h"
+#include "text_codec.h"
 
 #include <gtest/gtest.h>
 
