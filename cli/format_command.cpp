@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "track_folder.h"
 
 namespace trackloom::cli {
@@ -6,6 +7,11 @@ namespace trackloom::cli {
 ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
+        const auto lock = lockForChange(given, console.err);
+        if (!lock) {
+            exit = ExitCode::Failure;
+            continue;
+        }
         const TrackReading track = readTrack(fs, given);
         if (track.result != TrackRead::Loaded) {
             printReadFailure(console.err, track);
