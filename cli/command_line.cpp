@@ -34,7 +34,16 @@ ExitCode runCommand(const Command& command, const std::vector<std::string>& rest
             arguments.json = true;
             continue;
         }
+        if (argument == "--raw" && command.acceptsRaw) {
+            arguments.raw = true;
+            continue;
+        }
         printUsageError(console.err, std::string(command.name) + " has no option " + argument,
+                        &command);
+        return ExitCode::Usage;
+    }
+    if (arguments.json && arguments.raw) {
+        printUsageError(console.err, std::string(command.name) + " takes --json or --raw, not both",
                         &command);
         return ExitCode::Usage;
     }
@@ -54,11 +63,11 @@ ExitCode runCommandLine(const std::vector<std::string>& arguments, FileSystem& f
         return ExitCode::Usage;
     }
     const std::string& first = arguments.front();
-    if (first == "--help") {
+    if (first == "--help" || first == "-h") {
         printProgramHelp(console.out);
         return ExitCode::Success;
     }
-    if (first == "--version") {
+    if (first == "--version" || first == "-v") {
         printVersion(console.out);
         return ExitCode::Success;
     }
