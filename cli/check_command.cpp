@@ -1,9 +1,13 @@
 #include "commands.h"
+#include "memory_guard.h"
 #include "output_text.h"
 #include "paths.h"
 #include "text_codec.h"
+
 #include "track_folder.h"
 #include "track_problems.h"
+#include <cerrno>
+#include <cstring>
 
 namespace trackloom::cli {
 
@@ -108,7 +112,16 @@ ExitCode runCheck(const CommandArguments& arguments, FileSystem& fs, Console& co
     ExitCode exit = ExitCode::Success;
     std::vector<TrackCheck> checks;
     for (const std::string& given : arguments.operands) {
-        TrackCheck check = checkTrack(fs, given);
+        TrackCheck check;
+        const ExitCode guarded = guardMemory(given, console, [&] {
+            check = checkTrack(fs, given);
+            return ExitCode::Success;
+        });
+        if (guarded != ExitCode::Success) {
+            exit = worse(exit, guarded);
+            checks.push_back({given, {}, {}, std::strerror(ENOMEM)});
+            continue;
+        }
         if (!check.error.empty()) {
             printError(console.err, check.error);
             exit = worse(exit, ExitCode::Failure);

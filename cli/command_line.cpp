@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command.h"
+#include "memory_guard.h"
 #include "usage.h"
 
 namespace trackloom::cli {
@@ -51,7 +52,10 @@ ExitCode runCommand(const Command& command, const std::vector<std::string>& rest
         printUsageError(console.err, command.operandRule, &command);
         return ExitCode::Usage;
     }
-    return command.run(arguments, fs, console);
+    // Each track of a command of several is guarded on its own; this names the one track of the
+    // others.
+    return guardMemory(arguments.operands.front(), console,
+                       [&] { return command.run(arguments, fs, console); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "locked_track.h"
+#include "memory_guard.h"
 #include "track_folder.h"
 
 namespace trackloom::cli {
@@ -12,15 +13,15 @@ ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& c
             exit = ExitCode::Failure;
             continue;
         }
-        const TrackReading track = readTrack(fs, given);
-        if (track.result != TrackRead::Loaded) {
-            printReadFailure(console.err, track);
-            exit = ExitCode::Failure;
-            continue;
-        }
-        if (!saveInPlace(track, fs, console.err)) {
-            exit = ExitCode::Failure;
-        }
+        exit = worse(exit, guardMemory(given, console, [&] {
+                         const TrackReading track = readTrack(fs, given);
+                         if (track.result != TrackRead::Loaded) {
+                             printReadFailure(console.err, track);
+                             return ExitCode::Failure;
+                         }
+                         return saveInPlace(track, fs, console.err) ? ExitCode::Success
+                                                                    : ExitCode::Failure;
+                     }));
     }
     return exit;
 }

@@ -53,7 +53,10 @@ TEST_F(UsageTest, HelpLinesFitEightyColumns) {
 TEST_F(UsageTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
     for (const char* option : {"--help", "--version"}) {
         EXPECT_EQ(
-            run({option}, {.fileSizeLimit = {}, .outputFile = "/dev/full", .workingFolder = {}}),
+            run({option}, {.fileSizeLimit = {},
+                           .outputFile = "/dev/full",
+                           .workingFolder = {},
+                           .addressSpaceLimit = {}}),
             (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}))
             << option;
     }
