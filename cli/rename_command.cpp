@@ -13,8 +13,8 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
     if (!lock) {
         return ExitCode::Failure;
     }
-    const TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    const TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }

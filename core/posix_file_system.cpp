@@ -152,10 +152,10 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::string& folder) {
+FolderListing PosixFileSystem::listFolder(const std::string& folder) {
     const std::unique_ptr<DIR, FolderCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
     if (!dir) {
-        return std::nullopt;
+        return FolderListing::failure(std::strerror(errno));
     }
     const std::string prefix =
         folder.empty() || folder.back() == pathSeparator ? folder : folder + pathSeparator;
@@ -167,7 +167,7 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
         const dirent* item = ::readdir(dir.get());
         if (!item) {
             if (errno != 0) {
-                return std::nullopt;
+                return FolderListing::failure(std::strerror(errno));
             }
             return entries;
         }
@@ -181,6 +181,12 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
 
 namespace {
 
+FileIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 ssize_t readSome(int fd, char* into, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(fd, into, size);
@@ -192,7 +198,8 @@ ssize_t readSome(int fd, char* into, std::size_t size) {
 
 } // namespace
 
-FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes) {
+FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes,
+                                   FileIdentity& identity) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return fromErrno(errno);
@@ -233,6 +240,7 @@ FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes) {
         std::memcpy(content.data() + before, more, static_cast<std::size_t>(got));
     }
     bytes = std::move(content);
+    identity = identityOf(info);
     return FsStatus::success();
 }
 

@@ -6,8 +6,8 @@ namespace trackloom {
 
 class PosixFileSystem : public FileSystem {
   public:
-    std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) override;
-    FsStatus readFile(const std::string& path, FileBytes& bytes) override;
+    FolderListing listFolder(const std::string& folder) override;
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
     std::size_t maxNameLength(const std::string& folder) override;

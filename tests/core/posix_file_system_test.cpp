@@ -263,7 +263,8 @@ TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagFilesAreLinkedOverAndFoldersR
 
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
     FileBytes bytes("kept");
-    EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
+    FileIdentity identity;
+    EXPECT_FALSE(fs.readFile(temp.path(), bytes, identity).ok);
     EXPECT_EQ(bytes.view(), "kept");
 }
 
