@@ -80,10 +80,20 @@ class FileSystem {
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Why the drive cannot rename the folder, in plain words, or nothing when it can.
+    virtual std::optional<std::string> folderRenameHindrance(const std::string& folder) {
+        (void)folder;
+        return std::nullopt;
+    }
     // The longest name, in bytes, that the folder's file system gives an entry.
     virtual std::size_t maxNameLength(const std::string& folder) {
         (void)folder;
         return 255;
+    }
+    // The longest path, in bytes and without its ending NUL, that the folder's file system takes.
+    virtual std::size_t maxPathLength(const std::string& folder) {
+        (void)folder;
+        return 4095;
     }
 };
 
