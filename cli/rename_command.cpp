@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "finish_rename.h"
+#include "locked_track.h"
 #include "paths.h"
 #include "report_lines.h"
 #include "save_track.h"
@@ -26,6 +27,10 @@ ExitCode printReport(const std::string& report, std::size_t shown, Console& cons
 } // namespace
 
 ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& console) {
+    const auto lock = lockForChange(arguments.operands[0], console.err);
+    if (!lock) {
+        return ExitCode::Failure;
+    }
     TrackReading track = readTrackFolder(fs, arguments.operands[0]);
     const std::string& newName = arguments.operands[1];
     ExitCode finished = ExitCode::Success;
