@@ -44,8 +44,8 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
             return ExitCode::Usage;
         }
     }
-    TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
