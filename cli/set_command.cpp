@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "page_fields.h"
 #include "text_arguments.h"
 #include "track_folder.h"
@@ -43,6 +44,10 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
             printError(console.err, *refusal);
             return ExitCode::Usage;
         }
+    }
+    const auto lock = lockForChange(arguments.operands[0], console.err);
+    if (!lock) {
+        return ExitCode::Failure;
     }
     TrackReading track = readTrackFolder(fs, arguments.operands[0]);
     if (!track.loaded()) {
