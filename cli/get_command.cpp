@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "output_text.h"
 #include "text_arguments.h"
 #include "track_folder.h"
 
@@ -19,7 +20,8 @@ ExitCode runGet(const CommandArguments& arguments, FileSystem& fs, Console& cons
     if (!read.state.labelExists(label.bytes)) {
         return ExitCode::Negative;
     }
-    console.out << read.state.getValue(label.bytes) << '\n';
+    const std::string value = read.state.getValue(label.bytes);
+    console.out << (arguments.raw ? value : plainFileText(value)) << '\n';
     return ExitCode::Success;
 }
 

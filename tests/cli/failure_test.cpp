@@ -63,8 +63,10 @@ TEST_P(ReadFailureTest, EmptyTrack) {
     const std::string track = makeTrack("Track", "A 1\r\n");
     const auto before = snapshot();
     EXPECT_EQ(
-        run(argumentsFor(GetParam(), ""),
-            {.fileSizeLimit = {}, .outputFile = {}, .workingFolder = track}),
+        run(argumentsFor(GetParam(), ""), {.fileSizeLimit = {},
+                                           .outputFile = {},
+                                           .workingFolder = track,
+                                           .addressSpaceLimit = {}}),
         (CliRun{3, "", "trackloom-cli: cannot read the folder : No such file or directory\n"}));
     EXPECT_EQ(snapshot(), before);
 }
@@ -106,7 +108,7 @@ TEST_P(WriteFailureTest, FileSizeLimitLeavesThePreviousFile) {
     const auto before = snapshot();
     EXPECT_EQ(
         run(argumentsFor(GetParam(), track),
-            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}}),
+            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}, .addressSpaceLimit = {}}),
         (CliRun{3, "", "trackloom-cli: Could not save " + track + "/Track.inf\nFile too large\n"}));
     EXPECT_EQ(snapshot(), before);
 }
@@ -154,9 +156,11 @@ TEST_F(CliTest, FolderRenameRefusedByTheSystemStopsAfterTheSave) {
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::string track = makeTrack("Track", "A 1\r\n");
-    EXPECT_EQ(
-        run({"show", track}, {.fileSizeLimit = {}, .outputFile = "/dev/full", .workingFolder = {}}),
-        (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
+    EXPECT_EQ(run({"show", track}, {.fileSizeLimit = {},
+                                    .outputFile = "/dev/full",
+                                    .workingFolder = {},
+                                    .addressSpaceLimit = {}}),
+              (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
 }
 
 } // namespace

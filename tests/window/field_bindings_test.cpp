@@ -217,21 +217,19 @@ TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
     EXPECT_EQ(state.infEntries, expected);
 }
 
-TEST_F(BindingsTest, EditOfALowerCaseLabelAppendsAnUpperCaseEntry) {
+TEST_F(BindingsTest, EditOfALowerCaseLabelChangesTheFilesOwnEntry) {
     pickTrackWith("farclip 500\r\nNAME 'x'\r\n");
     EXPECT_EQ(ui.editSld[0]->value(), 500);
     window->selFrame(2);
     ui.editSld[0]->setFocus();
     QTest::keyClick(ui.editSld[0], Qt::Key_Right);
 
-    ASSERT_EQ(state.infEntries.size(), 3u);
-    EXPECT_EQ(state.infEntries[0], (infEntry{"farclip", "500", ""}));
-    EXPECT_EQ(state.infEntries[2], (infEntry{"FARCLIP", "501", ""}));
-    EXPECT_EQ(ui.attributeRows->rows()[0].value, "500");
-    EXPECT_EQ(ui.attributeRows->rows()[2], (AttributeRow{"FARCLIP", "FARCLIP", "501"}));
+    EXPECT_EQ(state.infEntries,
+              (std::vector<infEntry>{{"farclip", "501", ""}, {"NAME", "'x'", ""}}));
+    EXPECT_EQ(ui.attributeRows->rows()[0], (AttributeRow{"farclip", "farclip", "501"}));
 
     QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(ui.editSld[0]->value(), 500);
+    EXPECT_EQ(ui.editSld[0]->value(), 501);
 }
 
 TEST_F(BindingsTest, CodePageBytesRoundTripAndOtherCharactersAreRefused) {
