@@ -12,7 +12,7 @@ fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
 bash scripts/build.sh default
 bash scripts/build.sh asan
 bash scripts/build.sh fuzz
-cmake --fresh -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTRACKLOOM_WERROR=ON \
+cmake --fresh --no-warn-unused-cli -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTRACKLOOM_WERROR=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build build/release -j "$(nproc)"
 
