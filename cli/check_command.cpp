@@ -22,24 +22,29 @@ struct TrackCheck {
 };
 
 TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
-    const TrackReading read = readTrack(fs, given);
-    TrackCheck check{given, folderName(read.folder), {}, {}};
-    switch (read.result) {
-    case TrackRead::FolderUnreadable:
-        check.error = "cannot read the folder " + read.folder + ": " + read.reason;
+    const TrackReading reading = readTrackFolder(fs, given);
+    TrackCheck check{given, folderName(reading.folder), {}, {}};
+    switch (reading.read.outcome) {
+    case ReadOutcome::FolderUnreadable:
+        check.error = readFailureMessage(reading);
         return check;
-    case TrackRead::NoDescriptionFile:
-        check.problems.push_back(
-            fileProblem(ProblemKind::NoDescriptionFile, folderName(read.infPath)));
-        break;
-    case TrackRead::ReadFailed:
-        check.error = "cannot read " + read.infPath + ": " + read.reason;
-        break;
-    case TrackRead::Loaded:
-        check.problems = tableProblems(read.state);
+    case ReadOutcome::NoDescriptionFile: {
+        TrackProblem missing =
+            fileProblem(ProblemKind::NoDescriptionFile, folderName(reading.infPath()));
+        missing.value = reading.read.otherDescriptionFile.value_or(std::string());
+        check.problems.push_back(std::move(missing));
         break;
     }
-    if (const auto entries = fs.listFolder(read.folder)) {
+    case ReadOutcome::FileUnreadable:
+    case ReadOutcome::NotEditableText:
+    case ReadOutcome::OutOfMemory:
+        check.error = readFailureMessage(reading);
+        break;
+    case ReadOutcome::Loaded:
+        check.problems = tableProblems(reading.state);
+        break;
+    }
+    if (const auto entries = fs.listFolder(reading.folder)) {
         const auto names = fileNameProblems(*entries, check.trackName);
         check.problems.insert(check.problems.end(), names.begin(), names.end());
     }

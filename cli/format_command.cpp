@@ -8,8 +8,8 @@ ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& c
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
         exit = worse(exit, guardMemory(given, console, [&] {
-                         const TrackReading track = readTrack(fs, given);
-                         if (track.result != TrackRead::Loaded) {
+                         const TrackReading track = readTrackFolder(fs, given);
+                         if (!track.loaded()) {
                              printReadFailure(console.err, track);
                              return ExitCode::Failure;
                          }

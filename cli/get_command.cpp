@@ -12,8 +12,8 @@ ExitCode runGet(const CommandArguments& arguments, FileSystem& fs, Console& cons
         printError(console.err, *label.refusal);
         return ExitCode::Usage;
     }
-    const TrackReading read = readTrack(fs, arguments.operands[0]);
-    if (read.result != TrackRead::Loaded) {
+    const TrackReading read = readTrackFolder(fs, arguments.operands[0]);
+    if (!read.loaded()) {
         printReadFailure(console.err, read);
         return ExitCode::Failure;
     }

@@ -26,7 +26,7 @@ void printEntries(std::ostream& out, const EntryTable& entries, TextForm form) {
 }
 
 void printEntriesAsJson(std::ostream& out, const std::string& track, const TrackReading& read) {
-    out << "{\"track\":" << jsonName(track) << ",\"file\":" << jsonName(read.infPath)
+    out << "{\"track\":" << jsonName(track) << ",\"file\":" << jsonName(read.infPath())
         << ",\"entries\":[";
     const EntryTable& entries = read.state.infEntries;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -42,8 +42,8 @@ void printEntriesAsJson(std::ostream& out, const std::string& track, const Track
 
 ExitCode runShow(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     const std::string& track = arguments.operands.front();
-    const TrackReading read = readTrack(fs, track);
-    if (read.result != TrackRead::Loaded) {
+    const TrackReading read = readTrackFolder(fs, track);
+    if (!read.loaded()) {
         printReadFailure(console.err, read);
         return ExitCode::Failure;
     }

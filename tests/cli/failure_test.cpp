@@ -80,6 +80,21 @@ TEST_P(ReadFailureTest, FileInPlaceOfTheFolder) {
     EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track", "a file, not a folder"}}));
 }
 
+// Edited as bytes, text with a NUL in every other byte would be ruined: no command works on it.
+TEST_P(ReadFailureTest, Utf16DescriptionFile) {
+    const std::string track = makeTrack("Track", std::string("\xff\xfe"
+                                                             "A\0 \0"
+                                                             "1\0",
+                                                             8));
+    const auto before = snapshot();
+    EXPECT_EQ(run(argumentsFor(GetParam(), track)),
+              (CliRun{3, "",
+                      "trackloom-cli: cannot edit " + track +
+                          "/Track.inf: it is UTF-16 text; only text of one byte a character "
+                          "(Windows-1252) can be edited\n"}));
+    EXPECT_EQ(snapshot(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, ReadFailureTest,
                          ::testing::Values(CommandCase{"show", {}}, CommandCase{"get", {"A"}},
                                            CommandCase{"set", {"A", "1"}},
@@ -98,6 +113,23 @@ TEST_F(CliTest, NoDescriptionFileIsAReadFailureForEveryCommandButCheck) {
         EXPECT_EQ(run(argumentsFor(command, at("Track"))), (CliRun{3, "", err})) << command.command;
     }
     EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track/", ""}}));
+}
+
+// A folder copied or renamed in a file manager still holds the description file of its old name.
+TEST_F(CliTest, NoDescriptionFileNamesTheOtherTracksOne) {
+    const std::string copy = makeTrack("Copy", "A 1\r\n", "Old.inf");
+    writeBytes(copy + "/Old.cam", "camera");
+    const auto before = snapshot();
+    const std::string why = ": No such file or directory (the folder holds Old.inf and track "
+                            "files of that name: was it copied or renamed?)\n";
+    EXPECT_EQ(run({"show", copy}),
+              (CliRun{3, "", "trackloom-cli: cannot read " + copy + "/Copy.inf" + why}));
+    EXPECT_EQ(run({"check", copy}),
+              (CliRun{1,
+                      copy + ": no description file Copy.inf, but Old.inf and track files of that "
+                             "name: was the folder copied or renamed?\n",
+                      ""}));
+    EXPECT_EQ(snapshot(), before);
 }
 
 class WriteFailureTest : public CliTest, public ::testing::WithParamInterface<CommandCase> {};
