@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "start_notice.h"
 #include "trackloom_program.h"
 #include "window_system.h"
 
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     trackloom::TrackloomProgram program(commandLine.startFolder);
     program.window.show();
+    if (!commandLine.windowNotice.isEmpty()) {
+        trackloom::noticeOnceShown(program.window, program.dialogs, commandLine.windowNotice);
+    }
     return QApplication::exec();
 }
