@@ -4,10 +4,13 @@
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
 #include "folder_paths.h"
+#include "folder_tool_tips.h"
 #include "path_text.h"
+#include "track_find_box.h"
 #include "twips.h"
 
 #include <QComboBox>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -52,6 +55,15 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     connect(list, &FolderList::openRequested, this, &folderBox::setPath);
     // `activated` comes only from the user, never from the chooser being set by code.
     connect(objDrive, &QComboBox::activated, this, &folderBox::chooseDrive);
+    connect(list, &FolderList::upRequested, this, &folderBox::goUp);
+    new FolderToolTips(*folders, *objDir);
+
+    findBox = new TrackFindBox([] { return std::make_unique<PosixFileSystem>(); }, this);
+    connect(findBox, &TrackFindBox::trackChosen, this, &folderBox::pickFoundTrack);
+    connect(findBox, &TrackFindBox::closed, objDir, [this] { objDir->setFocus(); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &folderBox::openFind);
 
     moveListToNearestFolder(absoluteFolderPath(processCurrentFolder(), QStringLiteral("/")));
     readDrives();
@@ -107,6 +119,26 @@ void folderBox::Refresh() {
         objDir->setCurrentItem(same.first());
     }
     readDrives();
+}
+
+void folderBox::openFind() {
+    findBox->open(currentFolder, objDir->geometry());
+}
+
+void folderBox::goUp() {
+    if (currentFolder != QLatin1String("/")) {
+        setPath(parentFolder(currentFolder));
+    }
+}
+
+void folderBox::pickFoundTrack(const QString& folder) {
+    setPath(parentFolder(folder));
+    const QList<QListWidgetItem*> shown = objDir->findItems(folder, Qt::MatchExactly);
+    if (!shown.isEmpty()) {
+        const QSignalBlocker quiet(objDir);
+        objDir->setCurrentItem(shown.first());
+    }
+    pick(folder);
 }
 
 void folderBox::resizeEvent(QResizeEvent* event) {

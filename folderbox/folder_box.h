@@ -15,6 +15,7 @@ namespace trackloom {
 
 class Dialogs;
 class FolderEntryDelegate;
+class TrackFindBox;
 
 // A drive chooser over a folder list in which the user walks the machine's folders and picks
 // one. A pick stores the folder's full path in selectedItem and raises pathChange; writes from
@@ -37,9 +38,12 @@ class folderBox : public QWidget {
     QString Path() const;
     void setPath(const QString& path);
     void Refresh();
+    // Opens the box that finds tracks below the listed folder (Ctrl+F).
+    void openFind();
 
     QComboBox* objDrive = nullptr;
     QListWidget* objDir = nullptr;
+    TrackFindBox* findBox = nullptr;
 
   signals:
     void pathChange();
@@ -56,6 +60,9 @@ class folderBox : public QWidget {
     void showDrive(const QString& drive);
     void pick(const QString& folder);
     void chooseDrive(int index);
+    void goUp();
+    // Lists the track's parent folder with the track highlighted, then picks it as a click does.
+    void pickFoundTrack(const QString& folder);
     void layOutParts();
     int twipsToPixels(int twips) const;
 

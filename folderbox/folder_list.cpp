@@ -41,6 +41,12 @@ void FolderList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Up && event->modifiers() == Qt::AltModifier)) {
+        emit upRequested();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (currentItem() != nullptr) {
             emit openRequested(currentItem()->text());

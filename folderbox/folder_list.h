@@ -21,6 +21,8 @@ class FolderList : public QListWidget {
     void highlightedByUser(const QString& folder);
     // A double click on an entry, or Enter on the highlighted one.
     void openRequested(const QString& folder);
+    // Backspace or Alt+Up: the user wants the folder above the one listed.
+    void upRequested();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "file_system.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace trackloom {
+
+// What a player recognises a track by, without opening it: its folder, and the name and author
+// its NAME line holds, split as the Name page splits them. Texts are the file's own bytes.
+struct TrackCard {
+    std::string folder;
+    std::string name;
+    std::string author;
+
+    bool operator==(const TrackCard&) const = default;
+};
+
+// The card of the track in `folder`, or nothing when the folder holds no description file that
+// can be read. A file without a NAME line gives a card with an empty name and author.
+std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder);
+
+// How deep below the folder the browser shows a search for tracks goes: a collection folder, a
+// folder of packs in it, a pack, and its tracks.
+inline constexpr int trackSearchDepth = 4;
+
+// Hands `found` the card of every track folder below `root`, down to `depth` levels, parents
+// before their children. Stops early when `found` returns false. Links to folders are followed
+// only as deep as the depth allows, so a link that loops cannot keep the search going.
+void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
+                       const std::function<bool(TrackCard)>& found);
+
+} // namespace trackloom
+
+namespace trackloom {
+
+// The picture a player knows the track by: its first texture page (`Xa.bmp`) when the folder
+// holds one, else the first other picture (BMP, PNG, JPEG or GIF) whose name starts with the
+// folder's, in any letter case. The full path, or nothing.
+std::optional<std::string> trackPicturePath(FileSystem& fs, const std::string& folder);
+
+} // namespace trackloom
