@@ -1,6 +1,6 @@
 #include "commands.h"
+#include "output_text.h"
 #include "paths.h"
-#include "report_lines.h"
 #include "save_track.h"
 #include "script_save_view.h"
 #include "track_folder.h"
@@ -13,31 +13,28 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
-    const std::string& newName = arguments.operands[1];
     ScriptSaveView view(track.folder);
-    const SaveOutcome outcome = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
-    if (outcome == SaveOutcome::Refused) {
-        printSaveMessage(console.err, view.message());
+    const SaveReport report =
+        saveTrack(track.state, fs, view, parentPath(track.folder), arguments.operands[1]);
+    const SaveMessage message = saveMessage(report);
+    switch (report.outcome) {
+    case SaveOutcome::Refused:
+        printSaveMessage(console.err, message);
         return ExitCode::Negative;
-    }
-    if (outcome == SaveOutcome::Failed) {
-        printSaveMessage(console.err, view.message());
+    case SaveOutcome::Failed:
+        printSaveMessage(console.err, message);
         return ExitCode::Failure;
+    case SaveOutcome::Saved:
+        break;
     }
-    // The report has three lines after a rename, one without; what follows them names the files
-    // that kept their old names.
-    const std::size_t reportSize = newName == folderName(track.folder) ? 1 : 3;
-    const auto lines = reportLines(view.message());
-    for (std::size_t i = 0; i < lines.size() && i < reportSize; ++i) {
-        console.out << lines[i] << '\n';
+    for (const std::string& line : message.done) {
+        console.out << plainName(line) << '\n';
     }
-    if (lines.size() <= reportSize) {
-        return ExitCode::Success;
+    // A file left under its old name no longer belongs to the track.
+    for (const std::string& line : message.problems) {
+        printError(console.err, line);
     }
-    for (std::size_t i = reportSize; i < lines.size(); ++i) {
-        printError(console.err, lines[i]);
-    }
-    return ExitCode::Negative;
+    return report.complete() ? ExitCode::Success : ExitCode::Negative;
 }
 
 } // namespace trackloom::cli

@@ -80,6 +80,12 @@ class FileSystem {
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Whether the folder itself may take another name in its parent, asked before anything is
+    // written so that a rename the system would refuse leaves every file as it was.
+    virtual FsStatus canRenameFolder(const std::string& folder) {
+        (void)folder;
+        return FsStatus::success();
+    }
     // The longest name, in bytes, that the folder's file system gives an entry.
     virtual std::size_t maxNameLength(const std::string& folder) {
         (void)folder;

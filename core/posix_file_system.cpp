@@ -10,8 +10,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -313,6 +315,45 @@ FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::st
 std::size_t PosixFileSystem::maxNameLength(const std::string& folder) {
     const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+namespace {
+
+// chattr +i or +a: not even root may then remove or rename an entry of the folder, nor the
+// folder itself. A file system without such flags has none set.
+bool refusesRenames(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int flags = 0;
+    if (file.get() < 0 || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) {
+        return false;
+    }
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+} // namespace
+
+FsStatus PosixFileSystem::canRenameFolder(const std::string& folder) {
+    const std::string parent = parentPath(folder).empty() ? "." : parentPath(folder);
+    struct stat self {};
+    struct stat above {};
+    if (::lstat(folder.c_str(), &self) != 0 || ::stat(parent.c_str(), &above) != 0) {
+        return fromErrno(errno);
+    }
+    // The root of a mounted drive lies on another device than its parent, or is its own parent.
+    if (self.st_dev != above.st_dev || self.st_ino == above.st_ino) {
+        return FsStatus::failure("it is the root of a mounted drive");
+    }
+    // The flags first: the system's reason for them, "Operation not permitted", names no cause.
+    if (refusesRenames(parent)) {
+        return FsStatus::failure("its parent folder is marked immutable or append-only");
+    }
+    if (S_ISDIR(self.st_mode) && refusesRenames(folder)) {
+        return FsStatus::failure("it is marked immutable or append-only");
+    }
+    if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return fromErrno(errno);
+    }
+    return FsStatus::success();
 }
 
 } // namespace trackloom

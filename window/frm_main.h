@@ -58,9 +58,6 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void setBrowserPath(const std::string& path) override;
     void setSelectedTrackFolder(const std::string& path) override;
     void setFolderText(const std::string& name) override;
-    void showReport(const std::string& text) override;
-    void showRefusal(const std::string& text) override;
-    void showFailure(const std::string& text) override;
 
   protected:
     // The unload step: remembers the folder the browser shows.
@@ -92,6 +89,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
 
     // Save and Rename: saves the loaded track under the name in the Folder box.
     SaveOutcome cmdSaveClick();
+    void showSaveReport(const SaveReport& report);
     // With unsaved edits, asks whether to save them first; true when the window may go on and
     // drop the track.
     bool settleEdits();
