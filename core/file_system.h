@@ -80,16 +80,20 @@ class FileSystem {
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
-    // Whether the folder itself may take another name in its parent, asked before anything is
-    // written so that a rename the system would refuse leaves every file as it was.
-    virtual FsStatus canRenameFolder(const std::string& folder) {
+    // Why the drive cannot rename the folder, in plain words, or nothing when it can.
+    virtual std::optional<std::string> folderRenameHindrance(const std::string& folder) {
         (void)folder;
-        return FsStatus::success();
+        return std::nullopt;
     }
     // The longest name, in bytes, that the folder's file system gives an entry.
     virtual std::size_t maxNameLength(const std::string& folder) {
         (void)folder;
         return 255;
+    }
+    // The longest path, in bytes and without its ending NUL, that the folder's file system takes.
+    virtual std::size_t maxPathLength(const std::string& folder) {
+        (void)folder;
+        return 4095;
     }
 };
 

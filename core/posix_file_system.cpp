@@ -1,5 +1,7 @@
 #include "posix_file_system.h"
 
+#include "folder_rename_hindrance.h"
+#include "no_replace_rename.h"
 #include "paths.h"
 
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -111,18 +114,40 @@ bool keepOwnerOrGroup(int fd, const struct stat& previous) {
            ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0;
 }
 
+// Whether the file already has the mode, and the owner and group, that it should be given.
+bool alreadyHas(int fd, mode_t mode, const struct stat* previous) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) {
+        return false;
+    }
+    return !previous || (now.st_uid == previous->st_uid && now.st_gid == previous->st_gid);
+}
+
 // The replacement takes the owner, group and permissions of the file it replaces, or a new
 // file's permissions. The mode comes last, as a change of owner clears its set-id bits.
 bool takeOverIdentity(int fd, const struct stat* previous) {
-    if (!previous) {
+    mode_t wanted = 0;
+    if (previous) {
+        // Failing both, the file goes to the saver's own group, as a new file would: no reason
+        // to refuse the save.
+        keepOwnerOrGroup(fd, *previous);
+        wanted = previous->st_mode & 07777;
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        return ::fchmod(fd, 0666 & ~mask) == 0;
+        wanted = 0666 & ~mask;
     }
-    // Failing both, the file goes to the saver's own group, as a new file would: no reason to
-    // refuse the save.
-    keepOwnerOrGroup(fd, *previous);
-    return ::fchmod(fd, previous->st_mode & 07777) == 0;
+    if (::fchmod(fd, wanted) == 0) {
+        return true;
+    }
+    // Some drivers (fusefat) cannot change a mode or an owner at all and give every file the
+    // drive's own: a new file takes that, and a file that has it keeps it.
+    const int error = errno;
+    if (error == ENOSYS && (!previous || alreadyHas(fd, wanted, previous))) {
+        return true;
+    }
+    errno = error;
+    return false;
 }
 
 // Beyond a file-size limit the kernel sends SIGXFSZ, whose default ends the program at once;
@@ -287,34 +312,21 @@ int PosixFileSystem::renameExclusively(const char* from, const char* to) {
 }
 
 FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
-    if (renameExclusively(from.c_str(), to.c_str()) == 0) {
-        return FsStatus::success();
+    struct stat source {};
+    const bool folder = ::lstat(from.c_str(), &source) == 0 && S_ISDIR(source.st_mode);
+    if (folder) {
+        if (auto hindrance = folderRenameHindranceOfType(fileSystemTypeOf(from))) {
+            return FsStatus::failure(std::move(*hindrance));
+        }
     }
-    if (errno != EINVAL) {
-        return fromErrno(errno);
+    const int error =
+        renameWithoutReplacing(from, to, [this](const char* origin, const char* target) {
+            return renameExclusively(origin, target);
+        });
+    if (error == EXDEV && folder) {
+        return FsStatus::failure(overlayCannotRename(from));
     }
-    // The file system does not know the flag: a hard link cannot replace anything either.
-    struct stat info {};
-    if (::lstat(from.c_str(), &info) != 0) {
-        return fromErrno(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return fromErrno(EINVAL);
-    }
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return fromErrno(errno);
-    }
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return fromErrno(error);
-    }
-    return FsStatus::success();
-}
-
-std::size_t PosixFileSystem::maxNameLength(const std::string& folder) {
-    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    return error == 0 ? FsStatus::success() : fromErrno(error);
 }
 
 namespace {
@@ -330,30 +342,57 @@ bool refusesRenames(const std::string& path) {
     return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
-} // namespace
-
-FsStatus PosixFileSystem::canRenameFolder(const std::string& folder) {
+// Why the system, whatever the drive, would refuse to rename the folder in its parent.
+std::optional<std::string> systemRenameHindrance(const std::string& folder) {
     const std::string parent = parentPath(folder).empty() ? "." : parentPath(folder);
+    const std::string cannot = "The folder " + folder + " cannot be renamed: ";
     struct stat self {};
     struct stat above {};
     if (::lstat(folder.c_str(), &self) != 0 || ::stat(parent.c_str(), &above) != 0) {
-        return fromErrno(errno);
+        return cannot + std::strerror(errno) + ".";
     }
     // The root of a mounted drive lies on another device than its parent, or is its own parent.
     if (self.st_dev != above.st_dev || self.st_ino == above.st_ino) {
-        return FsStatus::failure("it is the root of a mounted drive");
+        return cannot + "it is the root of a mounted drive.";
     }
     // The flags first: the system's reason for them, "Operation not permitted", names no cause.
     if (refusesRenames(parent)) {
-        return FsStatus::failure("its parent folder is marked immutable or append-only");
+        return cannot + "its parent folder is marked immutable or append-only (chattr +i or +a).";
     }
     if (S_ISDIR(self.st_mode) && refusesRenames(folder)) {
-        return FsStatus::failure("it is marked immutable or append-only");
+        return cannot + "it is marked immutable or append-only (chattr +i or +a).";
     }
     if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return fromErrno(errno);
+        return cannot + "its parent folder cannot be written (" + std::strerror(errno) + ").";
     }
-    return FsStatus::success();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> PosixFileSystem::folderRenameHindrance(const std::string& folder) {
+    if (auto hindrance = systemRenameHindrance(folder)) {
+        return hindrance;
+    }
+    return trackloom::folderRenameHindrance(folder);
+}
+
+std::size_t PosixFileSystem::maxNameLength(const std::string& folder) {
+    const char* where = folder.empty() ? "." : folder.c_str();
+    if (const long limit = ::pathconf(where, _PC_NAME_MAX); limit > 0) {
+        return static_cast<std::size_t>(limit);
+    }
+    struct statvfs drive {};
+    if (::statvfs(where, &drive) == 0 && drive.f_namemax > 0) {
+        return static_cast<std::size_t>(drive.f_namemax);
+    }
+    return NAME_MAX;
+}
+
+std::size_t PosixFileSystem::maxPathLength(const std::string& folder) {
+    // The limit counts the NUL that ends a path.
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_PATH_MAX);
+    return static_cast<std::size_t>(limit > 1 ? limit : PATH_MAX) - 1;
 }
 
 } // namespace trackloom

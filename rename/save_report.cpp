@@ -16,9 +16,7 @@ SaveMessage failureMessage(const SaveReport& report) {
                 {"Could not save " + report.descriptionFile,
                  "The folder " + report.oldFolder + " cannot be listed."}};
     case SaveStep::CheckFolder:
-        return {{},
-                {notSaved, "The folder " + report.oldFolder + " cannot be renamed to " +
-                               report.newFolder + ": " + report.reason}};
+        return {{}, {"Nothing was saved.", report.reason}};
     case SaveStep::WriteFile:
         return {{}, {"Could not save " + report.descriptionFile, report.reason}};
     case SaveStep::RenameFolder:

@@ -21,8 +21,9 @@ enum class SaveOutcome {
 enum class SaveStep {
     // The track folder could not be listed to find the description file; nothing was written.
     ListFolder,
-    // The track folder cannot be renamed (its parent is not writable, it is a mount point, or it
-    // or its parent is marked immutable or append-only); nothing was written.
+    // The track folder cannot be renamed (its parent is not writable, it is the root of a mounted
+    // drive, it or its parent is marked immutable or append-only, or the drive cannot rename
+    // it); nothing was written.
     CheckFolder,
     // The description file could not be written; the previous one is as it was.
     WriteFile,
@@ -50,7 +51,8 @@ struct SaveReport {
     std::vector<FileRenameFailure> passedOver;
     // Refused: why the name was refused.
     std::string refusal;
-    // Failed: the step it stopped at and the system's reason.
+    // Failed: the step it stopped at and the system's reason; for CheckFolder, why the folder
+    // cannot be renamed, in plain words.
     SaveStep failedStep = SaveStep::WriteFile;
     std::string reason;
 

@@ -50,8 +50,8 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
             report.refusal = std::move(*refusal);
             return report;
         }
-        if (FsStatus renamable = fs.canRenameFolder(report.oldFolder); !renamable.ok) {
-            return failed(std::move(report), SaveStep::CheckFolder, std::move(renamable.reason));
+        if (auto hindrance = fs.folderRenameHindrance(report.oldFolder)) {
+            return failed(std::move(report), SaveStep::CheckFolder, std::move(*hindrance));
         }
     }
 

@@ -154,8 +154,8 @@ TEST_P(WriteFailureTest, ImmutableFolderLeavesThePreviousFile) {
     }
     const std::string why =
         GetParam().command == "rename"
-            ? "The track folder was not renamed and nothing was saved.\nThe folder " + track +
-                  " cannot be renamed to " + at("New") + ": it is marked immutable or append-only"
+            ? "Nothing was saved.\nThe folder " + track +
+                  " cannot be renamed: it is marked immutable or append-only (chattr +i or +a)."
             : "Could not save " + track + "/Track.inf\nOperation not permitted";
     EXPECT_EQ(run(argumentsFor(GetParam(), track)),
               (CliRun{3, "", "trackloom-cli: " + why + "\n"}));
@@ -180,10 +180,9 @@ TEST_F(CliTest, FolderRenameRefusedByTheSystemWritesNothing) {
     }
     EXPECT_EQ(run({"rename", track, "New"}),
               (CliRun{3, "",
-                      "trackloom-cli: The track folder was not renamed and nothing was saved.\n"
-                      "The folder " +
-                          track + " cannot be renamed to " + at("New") +
-                          ": its parent folder is marked immutable or append-only\n"}));
+                      "trackloom-cli: Nothing was saved.\nThe folder " + track +
+                          " cannot be renamed: its parent folder is marked immutable or "
+                          "append-only (chattr +i or +a).\n"}));
     flag.clear();
     EXPECT_EQ(snapshot(), before);
 }

@@ -248,21 +248,29 @@ class FileSystemWithoutNoReplace : public PosixFileSystem {
     }
 };
 
-TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagFilesAreLinkedOverAndFoldersRefused) {
+// The target's name is reserved first, so nothing that is there can be replaced; a rename that
+// fails leaves no reservation behind.
+TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagTargetsAreReservedFirst) {
     FileSystemWithoutNoReplace old;
     writeBytes(temp / "a", "a");
     writeBytes(temp / "b", "b");
     makeFolder(temp / "folder");
+    writeBytes(temp / "folder/inside", "inside");
+    makeFolder(temp / "empty");
 
-    const FsStatus taken = old.renameNoReplace(temp / "a", temp / "b");
-    EXPECT_EQ(taken.reason, std::strerror(EEXIST));
-    const FsStatus folder = old.renameNoReplace(temp / "folder", temp / "moved");
-    EXPECT_EQ(folder.reason, std::strerror(EINVAL));
+    EXPECT_EQ(old.renameNoReplace(temp / "a", temp / "b").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "folder", temp / "empty").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "a", temp / "empty").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "folder", temp / "folder/sub").reason,
+              std::strerror(EINVAL));
     EXPECT_TRUE(old.renameNoReplace(temp / "a", temp / "c").ok);
+    EXPECT_TRUE(old.renameNoReplace(temp / "folder", temp / "moved").ok);
 
-    EXPECT_EQ(namesIn(temp.path()), (std::vector<std::string>{"b", "c", "folder"}));
+    EXPECT_EQ(namesIn(temp.path()), (std::vector<std::string>{"b", "c", "empty", "moved"}));
+    EXPECT_EQ(namesIn(temp / "moved"), std::vector<std::string>{"inside"});
     EXPECT_EQ(readBytes(temp / "b"), "b");
     EXPECT_EQ(readBytes(temp / "c"), "a");
+    EXPECT_EQ(readBytes(temp / "moved/inside"), "inside");
 }
 
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
@@ -298,29 +306,38 @@ TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile)
 // written.
 TEST_F(PosixFileSystemTest, AFolderMayBeRenamedWhenNothingStandsInTheWay) {
     makeFolder(temp / "Track");
-    EXPECT_TRUE(fs.canRenameFolder(temp / "Track").ok);
-    EXPECT_EQ(fs.canRenameFolder(temp / "gone").reason, std::strerror(ENOENT));
+    EXPECT_EQ(fs.folderRenameHindrance(temp / "Track"), std::nullopt);
+    EXPECT_EQ(fs.folderRenameHindrance(temp / "gone"),
+              "The folder " + temp / "gone" + " cannot be renamed: " + std::strerror(ENOENT) + ".");
 }
 
 TEST_F(PosixFileSystemTest, TheRootOfAMountedDriveCannotBeRenamed) {
-    const std::string mounted = "it is the root of a mounted drive";
-    EXPECT_EQ(fs.canRenameFolder("/").reason, mounted);
+    EXPECT_EQ(fs.folderRenameHindrance("/"),
+              "The folder / cannot be renamed: it is the root of a mounted drive.");
     const auto seen = runOnPrivateTmpfs(1 << 20, [](const std::string& disk) {
         PosixFileSystem inChild;
         const std::string drive = disk.substr(0, disk.size() - 1);
         makeFolder(disk + "Track");
-        std::string found = inChild.canRenameFolder(drive).reason + "|" +
-                            (inChild.canRenameFolder(disk + "Track").ok ? "ok" : "refused");
+        std::string found = inChild.folderRenameHindrance(drive).value_or("ok") + "\n" +
+                            inChild.folderRenameHindrance(disk + "Track").value_or("ok");
         // A drive mounted read-only takes no rename either.
         if (::mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-            return found + "|remount refused";
+            return found + "\nremount refused";
         }
-        return found + "|" + inChild.canRenameFolder(disk + "Track").reason;
+        found += "\n" + inChild.folderRenameHindrance(disk + "Track").value_or("ok");
+        for (auto at = found.find(drive); at != std::string::npos; at = found.find(drive)) {
+            found.replace(at, drive.size(), "DRIVE");
+        }
+        return found;
     });
     if (!seen) {
         GTEST_SKIP() << "mounting a tmpfs in a private mount namespace was refused";
     }
-    EXPECT_EQ(*seen, mounted + "|ok|" + std::strerror(EROFS));
+    EXPECT_EQ(*seen, "The folder DRIVE cannot be renamed: it is the root of a mounted drive.\n"
+                     "ok\n"
+                     "The folder DRIVE/Track cannot be renamed: its parent folder cannot be "
+                     "written (" +
+                         std::string(std::strerror(EROFS)) + ").");
 }
 
 // Sets an inode flag for as long as it lives, as chattr does.
@@ -382,9 +399,8 @@ TEST_P(RenameFlagTest, AFlagThatRefusesTheRenameIsNamed) {
     if (!flag.ok()) {
         GTEST_SKIP() << "the file system refused the flag (chattr +i or +a)";
     }
-    const FsStatus renamable = fs.canRenameFolder(track);
-    EXPECT_FALSE(renamable.ok);
-    EXPECT_EQ(renamable.reason, GetParam().reason);
+    EXPECT_EQ(fs.folderRenameHindrance(track), "The folder " + track + " cannot be renamed: " +
+                                                   GetParam().reason + " (chattr +i or +a).");
 }
 
 INSTANTIATE_TEST_SUITE_P(

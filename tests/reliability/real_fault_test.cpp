@@ -52,9 +52,8 @@ TEST_F(RealFault, ImmutableTrackFolderRefusesTheRenameBeforeAnythingIsWritten) {
     }
     const DiskHashes before = disk();
     saveExpecting(before, Dialogs::Icon::Critical,
-                  {"The track folder was not renamed and nothing was saved.",
-                   "The folder R/Harbour cannot be renamed to R/Bayside: it is marked immutable "
-                   "or append-only"});
+                  {"Nothing was saved.", "The folder R/Harbour cannot be renamed: it is marked "
+                                         "immutable or append-only (chattr +i or +a)."});
     EXPECT_EQ(disk(), before);
     EXPECT_EQ(ui.txtFolder->text(), QStringLiteral("Bayside"));
     flag.clear();
@@ -68,9 +67,9 @@ TEST_F(RealFault, ImmutableParentRefusesTheRenameBeforeAnythingIsWritten) {
     }
     const DiskHashes before = disk();
     saveExpecting(before, Dialogs::Icon::Critical,
-                  {"The track folder was not renamed and nothing was saved.",
-                   "The folder R/Harbour cannot be renamed to R/Bayside: its parent folder is "
-                   "marked immutable or append-only"});
+                  {"Nothing was saved.", "The folder R/Harbour cannot be renamed: its parent "
+                                         "folder is marked immutable or append-only (chattr +i "
+                                         "or +a)."});
     EXPECT_EQ(disk(), before);
     flag.clear();
     expectUsableAfterwards();
