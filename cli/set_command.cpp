@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "text_arguments.h"
 #include "track_folder.h"
 
@@ -23,6 +24,10 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
             return ExitCode::Usage;
         }
         assignments.push_back({label.bytes, value.bytes});
+    }
+    const auto lock = lockForChange(arguments.operands[0], console.err);
+    if (!lock) {
+        return ExitCode::Failure;
     }
     TrackReading track = readTrackFolder(fs, arguments.operands[0]);
     if (!track.loaded()) {

@@ -86,8 +86,14 @@ std::optional<TrackProblem> valueProblem(const infEntry& entry, std::size_t line
     return std::nullopt;
 }
 
+// Built by appending: GCC 12 warns of a false overlap (-Wrestrict) in "\"" + std::string.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
 } // namespace

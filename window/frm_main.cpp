@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "save_track.h"
 #include "settings_store.h"
+#include "track_lock.h"
 #include "track_state.h"
 
 #include <QButtonGroup>
@@ -227,6 +228,15 @@ SaveOutcome frmMain::cmdSaveClick() {
     const std::string folder = pathToBytes(fbMain->selectedItem);
     const std::string newName =
         typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
+    // The same lock the command-line tool takes, so that neither replaces what the other wrote.
+    const TrackLock lock = TrackLock::acquire(folder);
+    if (lock.busy()) {
+        dialogs_.message(this,
+                         shownText("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
+                             shownText(busyTrackReason()),
+                         Dialogs::Icon::Critical);
+        return SaveOutcome::Failed;
+    }
     const SaveReport report = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
     if (report.outcome == SaveOutcome::Saved) {
         edited_ = false;
