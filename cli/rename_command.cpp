@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "finish_rename.h"
 #include "locked_track.h"
 #include "output_text.h"
 #include "paths.h"
@@ -8,19 +9,43 @@
 
 namespace trackloom::cli {
 
+namespace {
+
+// What was done on standard output; each file that kept its old name, and with it left the
+// track, on standard error.
+ExitCode printReport(const SaveMessage& message, Console& console) {
+    for (const std::string& line : message.done) {
+        console.out << plainName(line) << '\n';
+    }
+    for (const std::string& line : message.problems) {
+        printError(console.err, line);
+    }
+    return message.problems.empty() ? ExitCode::Success : ExitCode::Negative;
+}
+
+} // namespace
+
 ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     const auto lock = lockForChange(arguments.operands[0], console.err);
     if (!lock) {
         return ExitCode::Failure;
     }
-    const TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    const std::string& newName = arguments.operands[1];
+    ExitCode finished = ExitCode::Success;
+    // Renaming a track to its folder's own name finishes a rename that stopped part-way.
+    if (track.read.anotherName && newName == folderName(track.folder)) {
+        const std::string other = *track.read.anotherName;
+        const TrackFilesRenamed files = finishRename(fs, track.folder, other);
+        finished = printReport(finishReport(files, track.folder, other), console);
+        track = readTrackFolder(fs, arguments.operands[0]);
+    }
     if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
     ScriptSaveView view(track.folder);
-    const SaveReport report =
-        saveTrack(track.state, fs, view, parentPath(track.folder), arguments.operands[1]);
+    const SaveReport report = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
     const SaveMessage message = saveMessage(report);
     switch (report.outcome) {
     case SaveOutcome::Refused:
@@ -32,14 +57,7 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
     case SaveOutcome::Saved:
         break;
     }
-    for (const std::string& line : message.done) {
-        console.out << plainName(line) << '\n';
-    }
-    // A file left under its old name no longer belongs to the track.
-    for (const std::string& line : message.problems) {
-        printError(console.err, line);
-    }
-    return report.complete() ? ExitCode::Success : ExitCode::Negative;
+    return worse(finished, printReport(message, console));
 }
 
 } // namespace trackloom::cli

@@ -46,14 +46,7 @@ SaveMessage saveMessage(const SaveReport& report) {
     const std::string newName = folderName(report.newFolder);
     message.done.push_back("Renamed folder " + oldName + " to " + newName);
     message.done.push_back("Renamed files under " + newName);
-    if (!report.filesListed) {
-        message.problems.push_back("Could not list " + report.newFolder +
-                                   ": every file kept its old name");
-    }
-    for (const auto& failed : report.passedOver) {
-        message.problems.push_back("Could not rename " + failed.from + " to " + failed.to + ": " +
-                                   failed.reason);
-    }
+    message.problems = renameFailureLines(report.files, report.newFolder);
     return message;
 }
 

@@ -42,13 +42,9 @@ struct SaveReport {
     // The description file, where it stands after the save; on a failure, the one it was about.
     std::string descriptionFile;
     bool folderRenamed = false;
-    // The files that took the new name, in the order they were renamed, by their names in the
-    // folder.
-    std::vector<FileRename> renamedFiles;
-    // False when the renamed folder could not be listed, so that every file kept its old name.
-    bool filesListed = true;
-    // The track files that kept their old names, each with the reason.
-    std::vector<FileRenameFailure> passedOver;
+    // After the folder was renamed: each file that took the new name, and each that kept its
+    // old one with the reason.
+    TrackFilesRenamed files;
     // Refused: why the name was refused.
     std::string refusal;
     // Failed: the step it stopped at and the system's reason; for CheckFolder, why the folder
@@ -58,7 +54,7 @@ struct SaveReport {
 
     // Saved, and every track file found carries the new name.
     bool complete() const {
-        return outcome == SaveOutcome::Saved && filesListed && passedOver.empty();
+        return outcome == SaveOutcome::Saved && files.listed && files.failed.empty();
     }
 };
 

@@ -77,17 +77,15 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         if (FsStatus moved = fs.renameNoReplace(report.oldFolder, report.newFolder); !moved.ok) {
             return failed(std::move(report), SaveStep::RenameFolder, std::move(moved.reason));
         }
+        fs.syncFolder(parentPath);
         report.folderRenamed = true;
         report.descriptionFile = report.newFolder + pathSeparator + writtenName;
-        TrackFilesRenamed files = renameTrackFiles(fs, report.newFolder, oldName, newName);
-        for (const auto& done : files.done) {
+        report.files = renameTrackFiles(fs, report.newFolder, oldName, newName);
+        for (const auto& done : report.files.done) {
             if (done.from == writtenName) {
                 report.descriptionFile = report.newFolder + pathSeparator + done.to;
             }
         }
-        report.filesListed = files.listed;
-        report.renamedFiles = std::move(files.done);
-        report.passedOver = std::move(files.failed);
     }
 
     view.refreshBrowser();

@@ -94,18 +94,18 @@ TEST_F(SaveTrack, TheReportNamesEachFileRenamedAndEachPassedOver) {
     EXPECT_EQ(report.newFolder, parent() + "new");
     EXPECT_TRUE(report.folderRenamed);
     EXPECT_EQ(report.descriptionFile, parent() + "new/new.inf");
-    EXPECT_EQ(report.renamedFiles,
+    EXPECT_EQ(report.files.done,
               (std::vector<FileRename>{
                   {"OLD.CAM", "new.cam"}, {"old.inf", "new.inf"}, {"olda.bmp", "newa.bmp"}}));
-    EXPECT_TRUE(report.filesListed);
-    EXPECT_EQ(report.passedOver,
+    EXPECT_TRUE(report.files.listed);
+    EXPECT_EQ(report.files.failed,
               (std::vector<FileRenameFailure>{{"old.fin", "new.fin", "new.fin already exists"}}));
     EXPECT_FALSE(report.complete());
 
     const SaveReport again = saveTrack(state, fs, view, parent(), "new");
     EXPECT_TRUE(again.complete());
     EXPECT_FALSE(again.folderRenamed);
-    EXPECT_TRUE(again.renamedFiles.empty());
+    EXPECT_TRUE(again.files.done.empty());
     EXPECT_EQ(again.descriptionFile, parent() + "new/new.inf");
 }
 
