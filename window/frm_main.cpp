@@ -45,11 +45,6 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
-// Reports, messages and the Folder box show names as the browser does.
-QString shownText(const std::string& bytes) {
-    return shownPath(pathFromBytes(bytes));
-}
-
 } // namespace
 
 frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
@@ -126,7 +121,7 @@ bool frmMain::settleEdits() {
         return true;
     }
     const QString file =
-        shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+        shownNameText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
     switch (dialogs_.askToSave(this, tr("Save the changes to %1 before closing it?").arg(file))) {
     case Dialogs::SaveAnswer::Save:
         return cmdSaveClick() == SaveOutcome::Saved;
@@ -161,7 +156,7 @@ void frmMain::enableEditing(bool enabled) {
 
 void frmMain::fillFields() {
     state_.loading = true;
-    fieldBindings->fill(shownText(folderName(pathToBytes(fbMain->selectedItem))));
+    fieldBindings->fill(shownNameText(folderName(pathToBytes(fbMain->selectedItem))));
     attributeRows->refill(state_.infEntries);
     // The view keeps its scroll position through a reset; a new list starts at its first row.
     listviewAttr->scrollToTop();
@@ -176,7 +171,7 @@ void frmMain::clearFields() {
 }
 
 void frmMain::readFailed(const TrackRead& read) {
-    const QString file = shownText(read.infPath);
+    const QString file = shownNameText(read.infPath);
     const QString text =
         read.outcome == ReadOutcome::NotEditableText
             ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
@@ -206,20 +201,20 @@ void frmMain::setSelectedTrackFolder(const std::string& path) {
 }
 
 void frmMain::setFolderText(const std::string& name) {
-    fields.txtFolder->setText(shownText(name));
+    fields.txtFolder->setText(shownNameText(name));
 }
 
 // The texts keep their lone carriage returns as line breaks; the message box shows them as such.
 void frmMain::showReport(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Information);
+    dialogs_.message(this, shownNameText(text), Dialogs::Icon::Information);
 }
 
 void frmMain::showRefusal(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Exclamation);
+    dialogs_.message(this, shownNameText(text), Dialogs::Icon::Exclamation);
 }
 
 void frmMain::showFailure(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Critical);
+    dialogs_.message(this, shownNameText(text), Dialogs::Icon::Critical);
 }
 
 SaveOutcome frmMain::cmdSaveClick() {

@@ -16,6 +16,12 @@ void PrintTo(const LineCase& testCase, std::ostream* out) {
     *out << testCase.name;
 }
 
+// The entry a line gives, as the table builds it.
+infEntry parseLine(std::string_view line) {
+    const LineParts parts = splitLine(line);
+    return {parts.label, parts.value, parts.comment};
+}
+
 class ParseLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParseLineTest, SplitsIntoLabelValueAndComment) {
