@@ -110,10 +110,4 @@ bool isNumberWithin(std::string_view text, double minimum, double maximum) {
     return number && *number >= minimum && *number <= maximum;
 }
 
-int sliderValueFor(std::string_view value, int minimum, int maximum) {
-    return isNumberWithin(value, minimum, maximum)
-               ? static_cast<int>(roundHalfEven(*numericValue(value)))
-               : 0;
-}
-
 } // namespace trackloom

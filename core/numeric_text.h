@@ -24,8 +24,4 @@ double roundHalfEven(double number);
 // Whether the text is numeric and its number lies within the range, ends included.
 bool isNumberWithin(std::string_view text, double minimum, double maximum);
 
-// What a slider shows for a stored value: the value made whole when it is within the slider's
-// range before rounding, else 0.
-int sliderValueFor(std::string_view value, int minimum, int maximum);
-
 } // namespace trackloom

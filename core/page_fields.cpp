@@ -19,6 +19,10 @@ bool isWithinSlider(std::string_view value, const SliderField& field) {
     return isNumberWithin(value, field.minimum, field.maximum);
 }
 
+int sliderValueFor(std::string_view value, const SliderField& field) {
+    return isWithinSlider(value, field) ? static_cast<int>(roundHalfEven(*numericValue(value))) : 0;
+}
+
 bool isNumberBoxLabel(std::string_view label) {
     return std::any_of(numberBoxTags.begin(), numberBoxTags.end(),
                        [&](std::string_view tag) { return equalsIgnoreCase(tag, label); });

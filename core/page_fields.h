@@ -25,6 +25,9 @@ inline constexpr std::array<SliderField, 5> sliderFields = {{
 const SliderField* sliderFieldFor(std::string_view label);
 // Whether the slider shows the stored value as it is: a number within the slider's range.
 bool isWithinSlider(std::string_view value, const SliderField& field);
+// What a slider shows for a stored value: the value made whole when it is within the slider's
+// range before rounding, else 0.
+int sliderValueFor(std::string_view value, const SliderField& field);
 
 // The attributes shown in the Fog page's number boxes, which show a value only when it is
 // numeric.
