@@ -26,8 +26,7 @@ TEST_P(SetTest, SavesTheChangedTableInTheProgramsLayout) {
     EXPECT_EQ(readBytes(track + "/Track.inf"), layoutHeader + GetParam().saved);
 }
 
-// The window's own setValue looks for the label in capitals only; set must not leave get
-// reading the old value of a label written in another case.
+// set must not leave get reading the old value of a label written in another case.
 TEST_F(CliTest, GetReadsWhatSetStored) {
     const std::string track = makeTrack("Track", "farclip 100\r\nFARCLIP 200\r\n");
     ASSERT_EQ(run({"set", track, "FarClip", "300", "newLabel", "x"}).exitCode, 0);
@@ -60,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "A 1\r\n",
                 {"--", "A", "--5", "B", "-6"},
                 "A\t\t--5\r\nB\t\t-6\r\n"},
-        SetCase{"LineFeedsAloneStayInsideTheOneEntry",
-                "A 1\nB 2\n",
-                {"b", "3"},
-                "A\t\t1\nB 2\r\nB\t\t3\r\n"},
+        SetCase{"LineFeedsAlone", "A 1\nB 2\n", {"b", "3"}, "A\t\t1\r\nB\t\t3\r\n"},
+        SetCase{"ByteOrderMarkIsDropped",
+                "\xef\xbb\xbfNAME 'x by Ann' ; n\r\n",
+                {"name", "'y by Ann'"},
+                "NAME\t\t'y by Ann'\t\t\t; n\r\n"},
         SetCase{"CarriageReturnsAlone", "A 1\rB 2\r", {"b", "3"}, "A\t\t1\r\nB\t\t3\r\n"}),
     [](const auto& testCase) { return testCase.param.name; });
 
