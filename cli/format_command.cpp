@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "memory_guard.h"
 #include "track_folder.h"
 
 namespace trackloom::cli {
@@ -6,15 +7,15 @@ namespace trackloom::cli {
 ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
-        const TrackReading track = readTrack(fs, given);
-        if (track.result != TrackRead::Loaded) {
-            printReadFailure(console.err, track);
-            exit = ExitCode::Failure;
-            continue;
-        }
-        if (!saveInPlace(track, fs, console.err)) {
-            exit = ExitCode::Failure;
-        }
+        exit = worse(exit, guardMemory(given, console, [&] {
+                         const TrackReading track = readTrackFolder(fs, given);
+                         if (!track.loaded()) {
+                             printReadFailure(console.err, track);
+                             return ExitCode::Failure;
+                         }
+                         return saveInPlace(track, fs, console.err) ? ExitCode::Success
+                                                                    : ExitCode::Failure;
+                     }));
     }
     return exit;
 }

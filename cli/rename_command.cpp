@@ -8,8 +8,8 @@
 namespace trackloom::cli {
 
 ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& console) {
-    const TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    const TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }

@@ -24,8 +24,8 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
         }
         assignments.push_back({label.bytes, value.bytes});
     }
-    TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }

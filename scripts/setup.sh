@@ -9,6 +9,8 @@ packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-urw-base35
     desktop-file-utils appstream file
     dpkg-dev lintian
+    libacl1-dev acl
+    fuse3 exfatprogs exfat-fuse ntfs-3g dosfstools fusefat
 )
 
 missing=()

@@ -174,11 +174,17 @@ void frmMain::clearFields() {
     state_.loading = false;
 }
 
-void frmMain::readFailed(const std::string& path, const std::string& reason) {
-    dialogs_.message(this,
-                     tr("The description file '%1' cannot be read.\n\n%2")
-                         .arg(shownText(path), QString::fromLocal8Bit(reason)),
-                     Dialogs::Icon::Critical);
+void frmMain::readFailed(const TrackRead& read) {
+    const QString file = shownText(read.infPath);
+    const QString text =
+        read.outcome == ReadOutcome::NotEditableText
+            ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
+                 "edits text of one byte a character (Windows-1252).\n\nThe file was left as it "
+                 "is.")
+                  .arg(file)
+            : tr("The description file '%1' cannot be read.\n\n%2")
+                  .arg(file, QString::fromLocal8Bit(read.reason));
+    dialogs_.message(this, text, Dialogs::Icon::Critical);
 }
 
 std::string frmMain::selectedTrackFolder() {

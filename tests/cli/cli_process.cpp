@@ -29,6 +29,10 @@ namespace {
         const rlimit limit{*conditions.fileSizeLimit, *conditions.fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (conditions.addressSpaceLimit) {
+        const rlimit limit{*conditions.addressSpaceLimit, *conditions.addressSpaceLimit};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
     std::vector<char*> argv;
     std::string program = TRACKLOOM_CLI;
     argv.push_back(program.data());

@@ -23,6 +23,8 @@ struct CliConditions {
     std::optional<std::string> outputFile;
     // Where relative paths start.
     std::optional<std::string> workingFolder;
+    // The most bytes of address space the program may take, as `ulimit -v` sets it.
+    std::optional<rlim_t> addressSpaceLimit;
 };
 
 // Runs the built program with the arguments and waits for it.
