@@ -96,16 +96,21 @@ std::optional<std::string> refusalOfLength(FileSystem& fs, const std::string& pa
 
 } // namespace
 
+std::optional<std::string> unsuitableFolderName(FileSystem& fs, const std::string& parent,
+                                                std::string_view name) {
+    if (auto refusal = refusalOfText(name)) {
+        return refusal;
+    }
+    if (auto refusal = refusalOnWindows(name)) {
+        return refusal;
+    }
+    return refusalOfLength(fs, parent, name);
+}
+
 std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
                                              std::string_view oldName, std::string_view newName) {
     const std::string heading = "The track folder was not renamed and nothing was saved.\r";
-    if (auto refusal = refusalOfText(newName)) {
-        return heading + *refusal;
-    }
-    if (auto refusal = refusalOnWindows(newName)) {
-        return heading + *refusal;
-    }
-    if (auto refusal = refusalOfLength(fs, parent, newName)) {
+    if (auto refusal = unsuitableFolderName(fs, parent, newName)) {
         return heading + *refusal;
     }
     const auto entries = fs.listFolder(parent);
