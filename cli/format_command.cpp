@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "memory_guard.h"
 #include "track_folder.h"
 
@@ -7,6 +8,11 @@ namespace trackloom::cli {
 ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
+        const auto lock = lockForChange(given, console.err);
+        if (!lock) {
+            exit = ExitCode::Failure;
+            continue;
+        }
         exit = worse(exit, guardMemory(given, console, [&] {
                          const TrackReading track = readTrackFolder(fs, given);
                          if (!track.loaded()) {

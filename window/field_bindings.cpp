@@ -52,8 +52,7 @@ void FieldBindings::fill(const QString& folderName) {
 
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
         const SliderField& field = sliderControls[i].field;
-        controls_.editSld[i]->setValue(
-            sliderValueFor(state_.getValue(field.tag), field.minimum, field.maximum));
+        controls_.editSld[i]->setValue(sliderValueFor(state_.getValue(field.tag), field));
     }
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const std::string value = state_.getValue(numberBoxControls[i].tag);
@@ -101,15 +100,17 @@ void FieldBindings::numberBoxChanged(std::size_t index) {
     if (state_.loading) {
         return;
     }
+    // The box holds only what its validator lets in, a number or the start of one, and the
+    // table holds what the box shows, unfinished or empty: what is saved is what was seen.
     const auto text = encodeCodePage(controls_.editNumeric[index]->text());
-    if (!text || !isNumeric(*text)) {
+    if (!text) {
         return;
     }
     state_.setValue(numberBoxControls[index].tag, *text);
 }
 
 void FieldBindings::selectFogColour() {
-    const auto chosen = dialogs_.chooseColor(&window_);
+    const auto chosen = dialogs_.chooseColor(&window_, controls_.picFogColor->colour());
     if (!chosen) {
         return;
     }

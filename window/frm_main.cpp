@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "save_track.h"
 #include "settings_store.h"
+#include "track_lock.h"
 #include "track_state.h"
 
 #include <QButtonGroup>
@@ -225,6 +226,12 @@ SaveOutcome frmMain::cmdSaveClick() {
     const std::string folder = pathToBytes(fbMain->selectedItem);
     const std::string newName =
         typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
+    // The same lock the command-line tool takes, so that neither replaces what the other wrote.
+    const TrackLock lock = TrackLock::acquire(folder);
+    if (lock.busy()) {
+        showFailure("Could not save " + infPathOf(folder) + '\r' + busyTrackReason());
+        return SaveOutcome::Failed;
+    }
     const SaveOutcome outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
     if (outcome == SaveOutcome::Saved) {
         edited_ = false;
