@@ -48,6 +48,11 @@ TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
         break;
     }
     }
+    for (const std::string& file : reading.read.filesOfAnotherName) {
+        TrackProblem other = fileProblem(ProblemKind::FileOfAnotherName, file);
+        other.value = reading.read.anotherName.value_or(std::string());
+        check.problems.push_back(std::move(other));
+    }
     if (const auto entries = fs.listFolder(reading.folder)) {
         const auto names = fileNameProblems(*entries, check.trackName);
         check.problems.insert(check.problems.end(), names.begin(), names.end());
@@ -82,6 +87,8 @@ const char* kindName(ProblemKind kind) {
         return "empty-file";
     case ProblemKind::FolderName:
         return "folder-name";
+    case ProblemKind::FileOfAnotherName:
+        return "file-of-another-name";
     }
     return "";
 }
@@ -125,6 +132,9 @@ void printProblemAsJson(std::ostream& out, const TrackProblem& problem,
         break;
     case ProblemKind::FolderName:
         out << ",\"reason\":" << jsonString(problem.reason);
+        break;
+    case ProblemKind::FileOfAnotherName:
+        out << ",\"otherName\":" << jsonName(problem.value);
         break;
     }
     out << '}';
