@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ struct FileShape {
     const char* lineEnd;
     bool byteOrderMark;
 };
+
+// Names the shape in test listings instead of dumping its bytes.
+inline void PrintTo(const FileShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 inline constexpr std::array<FileShape, 7> fileShapes = {{
     {"CrLfCapitals", LabelCase::Capitals, "\r\n", false},
