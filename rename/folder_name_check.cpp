@@ -109,17 +109,16 @@ std::optional<std::string> unsuitableFolderName(FileSystem& fs, const std::strin
 
 std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
                                              std::string_view oldName, std::string_view newName) {
-    const std::string heading = "The track folder was not renamed and nothing was saved.\r";
     if (auto refusal = unsuitableFolderName(fs, parent, newName)) {
-        return heading + *refusal;
+        return refusal;
     }
     const auto entries = fs.listFolder(parent);
     if (!entries) {
-        return heading + "The folder " + parent + " cannot be read to check the new name.";
+        return "The folder " + parent + " cannot be read to check the new name.";
     }
     for (const auto& entry : *entries) {
         if (entry.name != oldName && equalsIgnoreCase(entry.name, newName)) {
-            return heading + "The name " + entry.name + " is already taken in " + parent + ".";
+            return "The name " + entry.name + " is already taken in " + parent + ".";
         }
     }
     return std::nullopt;
