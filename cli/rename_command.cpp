@@ -18,6 +18,9 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
+    if (!unchangedSinceRead(fs, track, console.err)) {
+        return ExitCode::Failure;
+    }
     const std::string& newName = arguments.operands[1];
     ScriptSaveView view(track.folder);
     const SaveOutcome outcome = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
