@@ -10,6 +10,10 @@ namespace trackloom {
 // counts (no separators, currency signs or hexadecimal forms), and the empty text does not.
 bool isNumeric(std::string_view text);
 
+// Whether more typing can still make the text numeric: it is numeric, or a start of a numeric
+// text (empty, a lone sign or point, a number that ends in its exponent's letter or sign).
+bool canBecomeNumeric(std::string_view text);
+
 // The number a numeric text stands for; nothing when the text is not numeric. Magnitudes beyond
 // a double come back as infinities, so they fail every range test.
 std::optional<double> numericValue(std::string_view text);
@@ -17,8 +21,7 @@ std::optional<double> numericValue(std::string_view text);
 // The nearest whole number, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
 double roundHalfEven(double number);
 
-// What a slider shows for a stored value: the value made whole when it is numeric and lies
-// within the slider's range before rounding, else 0.
-int sliderValueFor(std::string_view value, int minimum, int maximum);
+// Whether the text is numeric and its number lies within the range, ends included.
+bool isNumberWithin(std::string_view text, double minimum, double maximum);
 
 } // namespace trackloom

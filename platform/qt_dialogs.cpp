@@ -82,8 +82,8 @@ Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
     }
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
-    const QColor colour = QColorDialog::getColor(QColor(), parent, applicationTitle,
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
+    const QColor colour = QColorDialog::getColor(initial, parent, applicationTitle,
                                                  QColorDialog::DontUseNativeDialog);
     if (!colour.isValid()) {
         return std::nullopt;

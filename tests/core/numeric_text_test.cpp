@@ -1,4 +1,5 @@
 #include "numeric_text.h"
+#include "page_fields.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -34,6 +35,17 @@ TEST(NumericText, AcceptsExactlyThePlainDecimalForm) {
     }
 }
 
+// What a number box lets the user type on the way to a number.
+TEST(NumericText, UnfinishedNumbersCanBecomeNumericAndNothingElseCan) {
+    for (const std::string text : {"", " ", "-", "+.", ".", "1e", "1e-", "-2.5E+", "12", "7. "}) {
+        EXPECT_TRUE(canBecomeNumeric(text)) << text;
+    }
+    for (const std::string text :
+         {"e", "-e1", "1,", "1.2.", "1e2.", "1 2", "--", "1e+-", "x", "\t", "1e5e"}) {
+        EXPECT_FALSE(canBecomeNumeric(text)) << text;
+    }
+}
+
 TEST(NumericText, HugeMagnitudesAreInfinite) {
     EXPECT_TRUE(std::isinf(*numericValue("1e999")));
     EXPECT_EQ(*numericValue("1e-999"), 0.0);
@@ -65,7 +77,7 @@ TEST(NumericText, SliderShowsWholeNumbersWithinItsRangeElseZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("value '" + c.value + "'");
-        EXPECT_EQ(sliderValueFor(c.value, 0, c.maximum), c.shown);
+        EXPECT_EQ(sliderValueFor(c.value, {"", 0, c.maximum}), c.shown);
     }
 }
 

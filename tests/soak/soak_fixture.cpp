@@ -4,6 +4,7 @@
 #include "fog_colour.h"
 #include "name_value.h"
 #include "numeric_text.h"
+#include "page_fields.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,13 +155,15 @@ void SoakTest::pressExit(bool byCloseBox) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult SoakTest::pagesShowTheTable() const {
+::testing::AssertionResult
+SoakTest::pagesShowTheTable(const std::optional<QString>& folderBox) const {
     const bool loaded = trackLoaded();
     const auto valueOf = [this, loaded](std::string_view label) {
         return loaded ? state.getValue(label) : std::string();
     };
     const NameAndAuthor name = splitNameValue(valueOf("name"));
-    const QString folder = loaded ? QFileInfo(ui.fbMain->selectedItem).fileName() : QString();
+    const QString folder =
+        folderBox.value_or(loaded ? QFileInfo(ui.fbMain->selectedItem).fileName() : QString());
     if (ui.txtName->text() != decodeCodePage(name.name) ||
         ui.txtAuthor->text() != decodeCodePage(name.author) || ui.txtFolder->text() != folder) {
         return ::testing::AssertionFailure()
@@ -171,7 +174,7 @@ void SoakTest::pressExit(bool byCloseBox) {
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
         const QSlider* slider = ui.editSld[i];
         const std::string value = valueOf(sliderControls[i].field.tag);
-        if (slider->value() != sliderValueFor(value, slider->minimum(), slider->maximum())) {
+        if (slider->value() != sliderValueFor(value, {"", slider->minimum(), slider->maximum()})) {
             return ::testing::AssertionFailure() << "slider " << i << " shows " << slider->value()
                                                  << " for the value \"" << value << "\"";
         }
