@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs.h"
+#include "disk_change.h"
 #include "field_bindings.h"
 #include "page_controls.h"
 #include "save_track.h"
@@ -11,6 +13,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QFrame;
@@ -28,6 +32,7 @@ class AttributeListMouse;
 class AttributeMenu;
 class Dialogs;
 class FileSystem;
+class FolderWatch;
 class SettingsStore;
 class TrackState;
 class folderBox;
@@ -93,8 +98,28 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void buildAttributesPage();
     void nameControls();
 
-    // Save and Rename: saves the loaded track under the name in the Folder box.
-    SaveOutcome cmdSaveClick();
+    // How Save and Rename ended: a save that finds the file changed by another program may read
+    // it again instead, which drops the edits as a Discard would.
+    enum class SaveResult { Saved, Reloaded, NotSaved };
+    // Save and Rename: saves the loaded track under the name in the Folder box, unless another
+    // program changed it since it was read and the user does not choose to overwrite that.
+    SaveResult cmdSaveClick();
+    // Takes the track's lock, looks whether the file is as expected and, when it is, saves it.
+    // Nothing when it is not, with what changed.
+    std::optional<DiskChange> saveUnlessChanged(const std::string& folder,
+                                                const std::string& newName,
+                                                const SeenOnDisk& expected, SaveOutcome& outcome);
+    // Follows the disk: the loaded track's watch, and F5, which reads the browser again.
+    void connectDiskWatch();
+    // What the last read or save saw, so that a look later tells another program's change.
+    void rememberDisk(const SeenOnDisk& seen);
+    // Another program changed something where the loaded track lies.
+    void diskChanged();
+    void trackFolderGone();
+    QString changeQuestion(DiskChange change, bool saving) const;
+    // Shows a message now, or after the save when a save is under way: a box open while the track
+    // is locked would keep every other writer waiting.
+    void say(const std::string& text, Dialogs::Icon icon);
     // How the unsaved edits were settled before the window drops the track: there were none,
     // they were saved or discarded, or the user kept them (Cancel, or a save that failed).
     enum class Settled { Unchanged, Saved, Discarded, Cancelled };
@@ -122,6 +147,16 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     // The folder whose track the pages show: a pick moves the browser's selection before the
     // window decides whether to read it.
     QString loadedFolder_;
+    SeenOnDisk seenOnDisk_;
+    // The loaded track's description file, its folder and the folder that holds it.
+    FolderWatch* trackWatch_ = nullptr;
+    // On while the window saves or asks about a change on disk; a notice of the watch then waits.
+    bool busyWithDisk_ = false;
+    bool diskNoticeWaiting_ = false;
+    // With unsaved edits a change on disk is asked about once, until the next read or save.
+    bool changeAskedAbout_ = false;
+    // Messages of a save under way, shown once the track's lock is let go.
+    std::optional<std::vector<std::pair<QString, Dialogs::Icon>>> heldMessages_;
 
     folderBox* fbMain = nullptr; // the folder browser
     QLabel* Label3 = nullptr;    // "Select track to edit -", above the browser

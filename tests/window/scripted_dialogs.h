@@ -35,6 +35,13 @@ class ScriptedDialogs : public Dialogs {
     std::vector<QString> yesNoQuestions;
     // Once the script runs out, every yes-or-no question is answered No.
     std::deque<bool> yesNoAnswers;
+    struct ChangeQuestion {
+        QString text;
+        bool offerOverwrite;
+    };
+    std::vector<ChangeQuestion> changeQuestions;
+    // Once the script runs out, every question about a change on disk is cancelled.
+    std::deque<ChangeAnswer> changeAnswers;
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
         messages.push_back({text, icon});
@@ -61,6 +68,16 @@ class ScriptedDialogs : public Dialogs {
         }
         const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
+        return answer;
+    }
+    ChangeAnswer askAboutChange(QWidget* /*parent*/, const QString& text,
+                                bool offerOverwrite) override {
+        changeQuestions.push_back({text, offerOverwrite});
+        if (changeAnswers.empty()) {
+            return ChangeAnswer::Cancel;
+        }
+        const ChangeAnswer answer = changeAnswers.front();
+        changeAnswers.pop_front();
         return answer;
     }
     bool askYesNo(QWidget* /*parent*/, const QString& text) override {
