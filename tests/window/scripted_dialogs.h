@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace trackloom {
@@ -21,6 +22,8 @@ class ScriptedDialogs : public Dialogs {
     };
 
     std::vector<Message> messages;
+    // Runs while a message box is open, before it is closed.
+    std::function<void(const Message&)> whileMessageShown;
     std::deque<std::optional<QColor>> colourAnswers;
     std::vector<Prompt> prompts;
     // Nothing stands for Cancel; once the script runs out, every prompt is cancelled.
@@ -45,6 +48,9 @@ class ScriptedDialogs : public Dialogs {
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
         messages.push_back({text, icon});
+        if (whileMessageShown) {
+            whileMessageShown(messages.back());
+        }
     }
     bool retryCancel(QWidget* /*parent*/, const QString& text) override {
         messages.push_back({text, Icon::Critical});
