@@ -11,6 +11,7 @@ class PosixFileSystem : public FileSystem {
     FsStatus identify(const std::string& path, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
+    void syncFolder(const std::string& folder) override;
     std::optional<std::string> folderRenameHindrance(const std::string& folder) override;
     std::size_t maxNameLength(const std::string& folder) override;
     std::size_t maxPathLength(const std::string& folder) override;

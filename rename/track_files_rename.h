@@ -31,7 +31,13 @@ struct TrackFilesRenamed {
 // So is every other entry named like a source without regard to case (a folder, a link that
 // leads nowhere, a second file that differs from the source only in letter case): it keeps
 // its old name.
+// The renames are made durable together, once the last is done.
 TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName);
+
+// One line for each file that kept its old name, or one for them all when the folder could not
+// be listed.
+std::vector<std::string> renameFailureLines(const TrackFilesRenamed& files,
+                                            const std::string& folder);
 
 } // namespace trackloom

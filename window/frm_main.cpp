@@ -271,17 +271,19 @@ void frmMain::setFolderText(const std::string& name) {
     fields.txtFolder->setText(shownText(name));
 }
 
-// The texts keep their lone carriage returns as line breaks; the message box shows them as such.
-void frmMain::showReport(const std::string& text) {
-    say(text, Dialogs::Icon::Information);
-}
-
-void frmMain::showRefusal(const std::string& text) {
-    say(text, Dialogs::Icon::Exclamation);
-}
-
-void frmMain::showFailure(const std::string& text) {
-    say(text, Dialogs::Icon::Critical);
+// The lines are joined by lone carriage returns, which the message box shows as line breaks.
+void frmMain::showSaveReport(const SaveReport& report) {
+    const SaveMessage message = saveMessage(report);
+    QStringList lines;
+    for (const auto* part : {&message.done, &message.problems}) {
+        for (const std::string& line : *part) {
+            lines.append(shownText(line));
+        }
+    }
+    const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
+                               : report.complete()                    ? Dialogs::Icon::Information
+                                                                      : Dialogs::Icon::Critical;
+    dialogs_.message(this, lines.join(QLatin1Char('\r')), icon);
 }
 
 void frmMain::connectSave() {

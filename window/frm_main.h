@@ -66,9 +66,6 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void setBrowserPath(const std::string& path) override;
     void setSelectedTrackFolder(const std::string& path) override;
     void setFolderText(const std::string& name) override;
-    void showReport(const std::string& text) override;
-    void showRefusal(const std::string& text) override;
-    void showFailure(const std::string& text) override;
 
   protected:
     // The unload step: remembers the folder the browser shows.
@@ -104,11 +101,18 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     // Save and Rename: saves the loaded track under the name in the Folder box, unless another
     // program changed it since it was read and the user does not choose to overwrite that.
     SaveResult cmdSaveClick();
-    // Takes the track's lock, looks whether the file is as expected and, when it is, saves it.
-    // Nothing when it is not, with what changed.
-    std::optional<DiskChange> saveUnlessChanged(const std::string& folder,
-                                                const std::string& newName,
-                                                const SeenOnDisk& expected, SaveOutcome& outcome);
+    void showSaveReport(const SaveReport& report);
+    // What a save under the track's lock did: saved (or failed to), found the track changed on
+    // disk and wrote nothing, or found it locked by another writer.
+    struct LockedSave {
+        std::optional<SaveReport> report;
+        std::optional<DiskChange> change;
+        bool busy = false;
+    };
+    // Takes the track's lock and saves when the track on disk is as expected. The lock is let go
+    // before anything is shown: a box open while it is held would keep every other writer waiting.
+    LockedSave saveUnlessChanged(const std::string& folder, const std::string& newName,
+                                 const SeenOnDisk& expected);
     // Follows the disk: the loaded track's watch, and F5, which reads the browser again.
     void connectDiskWatch();
     // What the last read or save saw, so that a look later tells another program's change.
@@ -117,9 +121,6 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void diskChanged();
     void trackFolderGone();
     QString changeQuestion(DiskChange change, bool saving) const;
-    // Shows a message now, or after the save when a save is under way: a box open while the track
-    // is locked would keep every other writer waiting.
-    void say(const std::string& text, Dialogs::Icon icon);
     // How the unsaved edits were settled before the window drops the track: there were none,
     // they were saved or discarded, or the user kept them (Cancel, or a save that failed).
     enum class Settled { Unchanged, Saved, Discarded, Cancelled };
@@ -155,8 +156,6 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     bool diskNoticeWaiting_ = false;
     // With unsaved edits a change on disk is asked about once, until the next read or save.
     bool changeAskedAbout_ = false;
-    // Messages of a save under way, shown once the track's lock is let go.
-    std::optional<std::vector<std::pair<QString, Dialogs::Icon>>> heldMessages_;
 
     folderBox* fbMain = nullptr; // the folder browser
     QLabel* Label3 = nullptr;    // "Select track to edit -", above the browser

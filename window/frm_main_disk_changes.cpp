@@ -61,14 +61,6 @@ void frmMain::rememberDisk(const SeenOnDisk& seen) {
     trackWatch_->watch(watched);
 }
 
-void frmMain::say(const std::string& text, Dialogs::Icon icon) {
-    if (heldMessages_) {
-        heldMessages_->emplace_back(shownName(text), icon);
-    } else {
-        dialogs_.message(this, shownName(text), icon);
-    }
-}
-
 QString frmMain::changeQuestion(DiskChange change, bool saving) const {
     const std::string folder = pathToBytes(loadedFolder_);
     const QString file =
@@ -99,29 +91,28 @@ QString frmMain::changeQuestion(DiskChange change, bool saving) const {
                      "them; Save and Rename will ask again.");
 }
 
-std::optional<DiskChange> frmMain::saveUnlessChanged(const std::string& folder,
-                                                     const std::string& newName,
-                                                     const SeenOnDisk& expected,
-                                                     SaveOutcome& outcome) {
+frmMain::LockedSave frmMain::saveUnlessChanged(const std::string& folder,
+                                               const std::string& newName,
+                                               const SeenOnDisk& expected) {
     // The same lock the command-line tool takes, so that neither replaces what the other wrote.
     const TrackLock lock = TrackLock::acquire(folder);
+    LockedSave save;
     if (lock.busy()) {
-        say("Could not save " + infPathOf(folder) + '\r' + busyTrackReason(),
-            Dialogs::Icon::Critical);
-        outcome = SaveOutcome::Failed;
-        return std::nullopt;
+        save.busy = true;
+        return save;
     }
     const DiskChange change = changeSince(fileSystem_, folder, expected);
     if (change != DiskChange::Unchanged) {
-        return change;
+        save.change = change;
+        return save;
     }
-    outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
-    if (outcome == SaveOutcome::Saved) {
+    save.report = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
+    if (save.report->outcome == SaveOutcome::Saved) {
         // Still under the lock: what is there now is what this save wrote.
         rememberDisk(lookOnDisk(fileSystem_, pathToBytes(loadedFolder_)));
         history_->markSaved();
     }
-    return std::nullopt;
+    return save;
 }
 
 frmMain::SaveResult frmMain::cmdSaveClick() {
@@ -131,28 +122,30 @@ frmMain::SaveResult frmMain::cmdSaveClick() {
         typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
     SeenOnDisk expected = seenOnDisk_;
     for (;;) {
-        SaveOutcome outcome = SaveOutcome::Failed;
-        heldMessages_.emplace();
-        const std::optional<DiskChange> change =
-            saveUnlessChanged(folder, newName, expected, outcome);
-        const auto held = std::exchange(heldMessages_, std::nullopt);
-        for (const auto& [text, icon] : *held) {
-            dialogs_.message(this, text, icon);
+        const LockedSave save = saveUnlessChanged(folder, newName, expected);
+        if (save.busy) {
+            dialogs_.message(this,
+                             shownName("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
+                                 QString::fromStdString(busyTrackReason()),
+                             Dialogs::Icon::Critical);
+            return SaveResult::NotSaved;
         }
-        if (!change) {
+        if (save.report) {
+            showSaveReport(*save.report);
             if (diskNoticeWaiting_) {
                 QTimer::singleShot(0, this, &frmMain::diskChanged);
             }
-            return outcome == SaveOutcome::Saved ? SaveResult::Saved : SaveResult::NotSaved;
+            return save.report->outcome == SaveOutcome::Saved ? SaveResult::Saved
+                                                              : SaveResult::NotSaved;
         }
-        if (*change == DiskChange::FolderGone) {
+        if (*save.change == DiskChange::FolderGone) {
             trackFolderGone();
             return SaveResult::NotSaved;
         }
         // What the user is asked about is what is on disk now: a change made while the question
         // is open is asked about again.
         const SeenOnDisk onDisk = lookOnDisk(fileSystem_, folder);
-        switch (dialogs_.askAboutChange(this, changeQuestion(*change, true), true)) {
+        switch (dialogs_.askAboutChange(this, changeQuestion(*save.change, true), true)) {
         case Dialogs::ChangeAnswer::Reload:
             loadTrack(loadedFolder_);
             return SaveResult::Reloaded;
