@@ -2,8 +2,8 @@
 // A Save and Rename of a track with every one of its 84 files, stopped after each of its file
 // steps in turn, as a crash or a pulled plug stops it, then finished as the user would.
 #include "finish_rename.h"
-#include "track_file_names.h"
 #include "save_fixture.h"
+#include "track_file_names.h"
 #include "track_read.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ class InterruptedRename : public SaveFixture {
     void finishAsTheUserWould() {
         if (std::filesystem::exists(parent() + "Harbour")) {
             RecordingSaveView view(parent() + "Harbour");
-            ASSERT_EQ(saveTrack(state, fs, view, parent(), "Pier"), SaveOutcome::Saved);
+            ASSERT_EQ(saveTrack(state, fs, view, parent(), "Pier").outcome, SaveOutcome::Saved);
             return;
         }
         RawLines lines;
@@ -71,7 +71,7 @@ class InterruptedRename : public SaveFixture {
             EXPECT_TRUE(files.failed.empty());
         }
         RecordingSaveView view(parent() + "Pier");
-        ASSERT_EQ(saveTrack(state, fs, view, parent(), "Pier"), SaveOutcome::Saved);
+        ASSERT_EQ(saveTrack(state, fs, view, parent(), "Pier").outcome, SaveOutcome::Saved);
     }
 
     std::map<std::string, std::string> finished() const {
@@ -91,7 +91,7 @@ TEST_F(InterruptedRename, EveryFileIsThereOnceUnderTheNewNameWithItsBytesWhereve
         makeFullTrack();
         StoppingFileSystem stopping(stopAfter);
         RecordingSaveView view(parent() + "Harbour");
-        const SaveOutcome outcome = saveTrack(state, stopping, view, parent(), "Pier");
+        const SaveOutcome outcome = saveTrack(state, stopping, view, parent(), "Pier").outcome;
 
         finishAsTheUserWould();
 
