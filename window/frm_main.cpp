@@ -8,6 +8,7 @@
 #include "folder_box.h"
 #include "path_text.h"
 #include "paths.h"
+#include "remembered_folder.h"
 #include "save_track.h"
 #include "settings_store.h"
 #include "table_history.h"
@@ -38,9 +39,6 @@ static void initialiseWindowResources() {
 namespace trackloom {
 
 namespace {
-
-const QString rememberedSection = QStringLiteral("Current");
-const QString rememberedKey = QStringLiteral("Folder");
 
 const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "by the Trackloom developers\r\n"
