@@ -16,6 +16,7 @@ namespace trackloom {
 class Dialogs;
 class FolderEntryDelegate;
 class TrackFindBox;
+class FolderWatch;
 
 // A drive chooser over a folder list in which the user walks the machine's folders and picks
 // one. A pick stores the folder's full path in selectedItem and raises pathChange; writes from
@@ -54,6 +55,11 @@ class folderBox : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Reads the folders the list shows again, keeping the highlighted entry and the scroll
+    // position while the list stays in the same folder.
+    void refreshList();
+    std::optional<QStringList> entriesOf(const QString& folder) const;
+    QStringList listedEntries() const;
     bool moveList(const QString& folder);
     void moveListToNearestFolder(const QString& folder);
     void readDrives();
@@ -68,10 +74,13 @@ class folderBox : public QWidget {
 
     Dialogs& messageBoxes;
     DriveSource driveSource;
-    std::unique_ptr<FileSystem> folders;
+    // Shared with the threads that ask a drive whether it answers.
+    std::shared_ptr<FileSystem> folders;
     QStringList knownDrives;
     QString currentFolder;
     FolderEntryDelegate* entryDelegate = nullptr;
+    // The folder the list shows, so that folders made, removed or renamed there show at once.
+    FolderWatch* folderWatch = nullptr;
 };
 
 } // namespace trackloom

@@ -54,7 +54,8 @@ void TrackIndex::rebuild(const QString& root) {
                            fs = std::shared_ptr<FileSystem>(makeFileSystem_()),
                            root = pathToBytes(root)] {
         QVector<FoundTrack> batch;
-        auto lastSent = std::chrono::steady_clock::now();
+        // The first track found shows at once; later ones come in batches.
+        auto lastSent = std::chrono::steady_clock::time_point();
         const auto send = [&](bool last) {
             // The index outlives its search (the destructor waits for it), so the queued call
             // only has to check that it still wants this generation.

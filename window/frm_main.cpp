@@ -12,7 +12,6 @@
 #include "save_track.h"
 #include "settings_store.h"
 #include "table_history.h"
-#include "track_lock.h"
 #include "track_state.h"
 #include "undo_keys.h"
 
@@ -46,11 +45,6 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
-// Reports, messages and the Folder box show names as the browser does.
-QString shownText(const std::string& bytes) {
-    return shownPath(pathFromBytes(bytes));
-}
-
 } // namespace
 
 frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
@@ -69,9 +63,13 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     new AttributeListMouse(*listviewAttr, *ctxListView);
     new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
+    connectDiskWatch();
     addUndoKeys(*this, history_->stack(),
                 {fields.txtName, fields.txtAuthor, fields.editNumeric[0], fields.editNumeric[1]},
                 *fields.txtFolder);
+    listviewAttr->setToolTip(
+        tr("Menu key or Shift+F10: the menu. Return: Edit Value. F2: Edit Label. Insert: New "
+           "Label. Delete: Delete Label. Ctrl+Z: Undo. Ctrl+Shift+Z or Ctrl+Y: Redo."));
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
@@ -96,9 +94,10 @@ void frmMain::loadStep(const QString& startFolder) {
 
 void frmMain::loadTrack(const QString& folder) {
     reading_ = true;
-    trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
+    const TrackRead read = trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
     reading_ = false;
     loadedFolder_ = folder;
+    rememberDisk(seenByRead(fileSystem_, pathToBytes(folder), read));
     listFolderAtLoad_ = fbMain->Path();
     history_->restart();
 }
@@ -155,14 +154,22 @@ frmMain::Settled frmMain::settleEdits() {
         return Settled::Unchanged;
     }
     const QString file =
-        shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+        shownNameText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
     QString question = tr("Save the changes to %1 before closing it?").arg(file);
     if (newName) {
         question += tr("\n\nSave will also rename the track to %1.").arg(fields.txtFolder->text());
     }
     switch (dialogs_.askToSave(this, question)) {
     case Dialogs::SaveAnswer::Save:
-        return cmdSaveClick() == SaveOutcome::Saved ? Settled::Saved : Settled::Cancelled;
+        switch (cmdSaveClick()) {
+        case SaveResult::Saved:
+            return Settled::Saved;
+        case SaveResult::Reloaded:
+            return Settled::Discarded;
+        case SaveResult::NotSaved:
+            return Settled::Cancelled;
+        }
+        return Settled::Cancelled;
     case Dialogs::SaveAnswer::Discard:
         return Settled::Discarded;
     case Dialogs::SaveAnswer::Cancel:
@@ -195,7 +202,7 @@ void frmMain::enableEditing(bool enabled) {
 void frmMain::fillFields() {
     state_.loading = true;
     // A name typed in the Folder box is no part of the table: only a read replaces it.
-    fieldBindings->fill(reading_ ? shownText(folderName(pathToBytes(fbMain->selectedItem)))
+    fieldBindings->fill(reading_ ? shownNameText(folderName(pathToBytes(fbMain->selectedItem)))
                                  : fields.txtFolder->text());
     attributeRows->refill(state_.infEntries);
     // The view keeps its scroll position through a reset; a new list starts at its first row.
@@ -229,7 +236,7 @@ void frmMain::clearFields() {
 }
 
 void frmMain::readFailed(const TrackRead& read) {
-    const QString file = shownText(read.infPath);
+    const QString file = shownNameText(read.infPath);
     const QString text =
         read.outcome == ReadOutcome::NotEditableText
             ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
@@ -259,7 +266,7 @@ void frmMain::setSelectedTrackFolder(const std::string& path) {
 }
 
 void frmMain::setFolderText(const std::string& name) {
-    fields.txtFolder->setText(shownText(name));
+    fields.txtFolder->setText(shownNameText(name));
 }
 
 // The lines are joined by lone carriage returns, which the message box shows as line breaks.
@@ -268,7 +275,7 @@ void frmMain::showSaveReport(const SaveReport& report) {
     QStringList lines;
     for (const auto* part : {&message.done, &message.problems}) {
         for (const std::string& line : *part) {
-            lines.append(shownText(line));
+            lines.append(shownNameText(line));
         }
     }
     const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
@@ -277,32 +284,13 @@ void frmMain::showSaveReport(const SaveReport& report) {
     dialogs_.message(this, lines.join(QLatin1Char('\r')), icon);
 }
 
-SaveOutcome frmMain::cmdSaveClick() {
-    const std::string folder = pathToBytes(fbMain->selectedItem);
-    const std::string newName =
-        typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
-    // The same lock the command-line tool takes, so that neither replaces what the other wrote.
-    const TrackLock lock = TrackLock::acquire(folder);
-    if (lock.busy()) {
-        dialogs_.message(this,
-                         shownText("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
-                             shownText(busyTrackReason()),
-                         Dialogs::Icon::Critical);
-        return SaveOutcome::Failed;
-    }
-    const SaveReport report = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
-    if (report.outcome == SaveOutcome::Saved) {
-        history_->markSaved();
-    }
-    showSaveReport(report);
-    return report.outcome;
-}
-
 void frmMain::connectSave() {
     connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSaveClick);
     // A disabled button ignores click(), so the shortcut saves only while a track is loaded.
     auto* shortcut = new QShortcut(QKeySequence::Save, this);
     connect(shortcut, &QShortcut::activated, cmdSave, &QPushButton::click);
+    cmdSave->setToolTip(
+        tr("%1 (%2)").arg(cmdSave->text(), shortcut->key().toString(QKeySequence::NativeText)));
 }
 
 void frmMain::showAbout() {

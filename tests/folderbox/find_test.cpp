@@ -164,22 +164,28 @@ TEST_F(FindTest, BackspaceAndAltUpGoUpOneFolder) {
     EXPECT_EQ(box->Path(), QString("/"));
 }
 
-// Holds the search at its second folder listing until the test lets it go on.
+// Holds the search when it reaches the Quarry folder until the test lets it go on.
 class GatedFileSystem : public trackloom::PosixFileSystem {
   public:
     struct Gate {
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
-        int listings = 0;
+
+        void release() {
+            {
+                const std::lock_guard lock(mutex);
+                open = true;
+            }
+            opened.notify_all();
+        }
     };
     explicit GatedFileSystem(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
     trackloom::FolderListing listFolder(const std::string& folder) override {
-        std::unique_lock lock(gate_->mutex);
-        if (++gate_->listings > 2) {
+        if (folder.ends_with("/Quarry")) {
+            std::unique_lock lock(gate_->mutex);
             gate_->opened.wait(lock, [this] { return gate_->open; });
         }
-        lock.unlock();
         return PosixFileSystem::listFolder(folder);
     }
 
@@ -191,17 +197,16 @@ TEST_F(FindTest, TypingWhileTheIndexIsBuiltShowsWhatIsFoundSoFarAndTheRestAsItCo
     auto gate = std::make_shared<GatedFileSystem::Gate>();
     trackloom::TrackFindBox held([gate] { return std::make_unique<GatedFileSystem>(gate); },
                                  box.get());
+    // Whatever the test finds, the search is let go before the box waits for it to end.
+    const std::unique_ptr<GatedFileSystem::Gate, void (*)(GatedFileSystem::Gate*)> releaseAtEnd(
+        gate.get(), [](GatedFileSystem::Gate* open) { open->release(); });
     held.open(tree, box->objDir->geometry());
     QTest::keyClicks(held.txtFind, "u");
     // The window answers while the search is held: what was found so far is listed.
-    ASSERT_TRUE(waitFor([&] { return held.lstFound->count() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return held.lstFound->count() == 1; }));
     EXPECT_TRUE(held.index->building());
     EXPECT_EQ(held.txtFind->text(), QString("u"));
-    {
-        const std::lock_guard lock(gate->mutex);
-        gate->open = true;
-    }
-    gate->opened.notify_all();
+    gate->release();
     ASSERT_TRUE(waitFor([&] { return !held.index->building(); }));
     EXPECT_EQ(held.lstFound->count(), 3);
 }
