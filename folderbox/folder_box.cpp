@@ -1,5 +1,6 @@
 #include "folder_box.h"
 
+#include "accessible_roles.h"
 #include "dialogs.h"
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
@@ -7,6 +8,7 @@
 #include "path_text.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -35,6 +37,7 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
                      std::unique_ptr<FileSystem> fileSystem)
     : QWidget(parent), messageBoxes(dialogs), driveSource(std::move(listDrives)),
       folders(std::move(fileSystem)) {
+    installAccessibleRoles();
     objDrive = new QComboBox(this);
     auto* list = new FolderList(this);
     entryDelegate = new FolderEntryDelegate(list);
@@ -52,6 +55,11 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     connect(list, &FolderList::openRequested, this, &folderBox::setPath);
     // `activated` comes only from the user, never from the chooser being set by code.
     connect(objDrive, &QComboBox::activated, this, &folderBox::chooseDrive);
+    // A screen reader says which drive is chosen by the entry selected in the chooser's list,
+    // which Qt otherwise selects only once the list has been dropped down.
+    connect(objDrive, &QComboBox::currentIndexChanged, this, [this](int index) {
+        objDrive->view()->setCurrentIndex(objDrive->model()->index(index, 0));
+    });
 
     moveListToNearestFolder(absoluteFolderPath(processCurrentFolder(), QStringLiteral("/")));
     readDrives();

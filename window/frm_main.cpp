@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "accessible_roles.h"
 #include "attribute_list_keys.h"
 #include "attribute_list_model.h"
 #include "attribute_list_mouse.h"
@@ -56,6 +57,7 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     : QWidget(parent), state_(state), fileSystem_(fileSystem), dialogs_(dialogs),
       settings_(settings) {
     initialiseWindowResources();
+    installAccessibleRoles();
     buildWindow();
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
@@ -64,6 +66,9 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     new AttributeListMouse(*listviewAttr, *ctxListView);
     new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
+    // The keyboard starts where the user picks a track; on the drive chooser, Down would switch
+    // drives.
+    fbMain->objDir->setFocus();
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);

@@ -1,5 +1,6 @@
 // Builds the window's controls at their places. Positions and sizes are in twips inside their
 // container (the client area, or the page that holds the control).
+#include "accessible_roles.h"
 #include "attribute_list_model.h"
 #include "caption_fit.h"
 #include "code_page.h"
@@ -150,7 +151,12 @@ bool frmMain::sizeHelpTexts() {
     return allFit;
 }
 
+// A screen reader takes the nearest window-like object for the window the user is in, and drops
+// focus events from one that is not active: so the program's window is the one window, and the
+// pages are panels in it. The page buttons are one group of choices, of which one is checked.
+// Qt keeps the role it first gave an object, so each is set before anything is said about it.
 void frmMain::buildWindow() {
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Trackloom"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -182,12 +188,15 @@ void frmMain::buildWindow() {
         QPushButton* button =
             addButton(this, QStringLiteral("optFrames(%1)").arg(index),
                       QString::fromLatin1(captions[i]), {2880 + 1080 * index, 60, 975, 375});
+        setAccessibleRole(*button, QAccessible::RadioButton);
         button->setCheckable(true);
         optFramesGroup->addButton(button, index);
         optFrames[i] = button;
 
         auto* page = new QFrame(pages);
+        setAccessibleRole(*page, QAccessible::Pane);
         page->setObjectName(QStringLiteral("frames(%1)").arg(index));
+        page->setAccessibleName(button->text() + QStringLiteral(" page"));
         page->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         pages->addWidget(page);
         frames[i] = page;
