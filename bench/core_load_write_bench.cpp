@@ -61,7 +61,8 @@ void BM_ReadAndCountLineEnds_Baseline(benchmark::State& state) {
     PosixFileSystem fs;
     for (auto _ : state) {
         FileBytes bytes;
-        fs.readFile(infPathOf(fixture().track), bytes);
+        FileIdentity identity;
+        fs.readFile(infPathOf(fixture().track), bytes, identity);
         benchmark::DoNotOptimize(std::count(bytes.data(), bytes.data() + bytes.size(), '\r'));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));
@@ -88,7 +89,8 @@ void BM_ReadAndCountLineEndsInBlocks_Baseline(benchmark::State& state) {
     PosixFileSystem fs;
     for (auto _ : state) {
         FileBytes bytes;
-        fs.readFile(infPathOf(fixture().track), bytes);
+        FileIdentity identity;
+        fs.readFile(infPathOf(fixture().track), bytes, identity);
         benchmark::DoNotOptimize(countInBlocks(bytes.view()));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture().bytes.size()));

@@ -23,7 +23,7 @@ class NoDialogs : public trackloom::Dialogs {
         return std::nullopt;
     }
     SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Cancel; }
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
 QString bigFolder;

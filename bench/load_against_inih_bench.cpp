@@ -41,7 +41,7 @@ void loadAgainstInih(benchmark::State& state, std::string (*makeBytes)(std::size
         });
         trackloom += secondsOf([&] {
             TrackState loaded;
-            if (loadTrack(loaded, fs, view, track.folder()) != LoadOutcome::Loaded) {
+            if (loadTrack(loaded, fs, view, track.folder()).outcome != ReadOutcome::Loaded) {
                 state.SkipWithError("the track did not load");
             }
             entries = loaded.infEntries.size();

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     bench::QuietTrackView view;
     TrackState track;
     const long before = peakResidentKiB();
-    if (loadTrack(track, fs, view, argv[1]) != LoadOutcome::Loaded) {
+    if (loadTrack(track, fs, view, argv[1]).outcome != ReadOutcome::Loaded) {
         std::fprintf(stderr, "the track did not load\n");
         return 1;
     }

@@ -26,8 +26,9 @@ void BM_ReadSampleBytes(benchmark::State& state) {
     PosixFileSystem fs;
     const std::string inf = infPathOf(sampleTrack);
     FileBytes bytes;
+    FileIdentity identity;
     for (auto _ : state) {
-        if (!fs.readFile(inf, bytes).ok) {
+        if (!fs.readFile(inf, bytes, identity).ok) {
             state.SkipWithError("the sample track cannot be read");
             break;
         }

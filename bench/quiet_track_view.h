@@ -10,7 +10,7 @@ class QuietTrackView : public TrackView {
     void enableEditing(bool) override {}
     void fillFields() override {}
     void clearFields() override {}
-    void readFailed(const std::string&, const std::string&) override {}
+    void readFailed(const TrackRead&) override {}
 };
 
 } // namespace trackloom::bench

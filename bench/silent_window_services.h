@@ -15,7 +15,7 @@ class SilentDialogs : public Dialogs {
         return std::nullopt;
     }
     SaveAnswer askToSave(QWidget*, const QString&) override { return SaveAnswer::Discard; }
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
 class MemorySettings : public SettingsStore {

@@ -1,10 +1,13 @@
 #include "commands.h"
-#include "json_text.h"
+#include "memory_guard.h"
+#include "output_text.h"
 #include "paths.h"
+#include "text_codec.h"
+
 #include "track_folder.h"
 #include "track_problems.h"
-
-#include "windows1252.h"
+#include <cerrno>
+#include <cstring>
 
 namespace trackloom::cli {
 
@@ -18,47 +21,30 @@ struct TrackCheck {
     std::string error;
 };
 
-// Each problem is one line: a control character in a text (a file whose lines end in a line
-// feed alone holds them in its labels and values) shows as \xHH, every other byte as it is.
-std::string onOneLine(std::string_view bytes) {
-    static constexpr std::string_view hex = "0123456789abcdef";
-    std::string shown;
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) {
-            shown += "\\x";
-            shown += hex[code >> 4];
-            shown += hex[code & 0xf];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
-std::string fromWindows1252(std::string_view bytes) {
-    return utf8FromWindows1252(bytes);
-}
-
 TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
-    const TrackReading read = readTrack(fs, given);
-    TrackCheck check{given, folderName(read.folder), {}, {}};
-    switch (read.result) {
-    case TrackRead::FolderUnreadable:
-        check.error = "cannot read the folder " + read.folder + ": " + read.reason;
+    const TrackReading reading = readTrackFolder(fs, given);
+    TrackCheck check{given, folderName(reading.folder), {}, {}};
+    switch (reading.read.outcome) {
+    case ReadOutcome::FolderUnreadable:
+        check.error = readFailureMessage(reading);
         return check;
-    case TrackRead::NoDescriptionFile:
-        check.problems.push_back(
-            fileProblem(ProblemKind::NoDescriptionFile, folderName(read.infPath)));
-        break;
-    case TrackRead::ReadFailed:
-        check.error = "cannot read " + read.infPath + ": " + read.reason;
-        break;
-    case TrackRead::Loaded:
-        check.problems = tableProblems(read.state);
+    case ReadOutcome::NoDescriptionFile: {
+        TrackProblem missing =
+            fileProblem(ProblemKind::NoDescriptionFile, folderName(reading.infPath()));
+        missing.value = reading.read.otherDescriptionFile.value_or(std::string());
+        check.problems.push_back(std::move(missing));
         break;
     }
-    if (const auto entries = fs.listFolder(read.folder)) {
+    case ReadOutcome::FileUnreadable:
+    case ReadOutcome::NotEditableText:
+    case ReadOutcome::OutOfMemory:
+        check.error = readFailureMessage(reading);
+        break;
+    case ReadOutcome::Loaded:
+        check.problems = tableProblems(reading.state);
+        break;
+    }
+    if (const auto entries = fs.listFolder(reading.folder)) {
         const auto names = fileNameProblems(*entries, check.trackName);
         check.problems.insert(check.problems.end(), names.begin(), names.end());
     }
@@ -86,9 +72,9 @@ const char* kindName(ProblemKind kind) {
 void printProblemAsJson(std::ostream& out, const TrackProblem& problem,
                         std::string_view trackName) {
     out << "{\"kind\":\"" << kindName(problem.kind) << "\",\"message\":"
-        << jsonString(problemMessage(problem, trackName, {fromWindows1252, utf8FromPath}));
+        << jsonString(problemMessage(problem, trackName, {utf8FromWindows1252, shownName}));
     if (!problem.file.empty()) {
-        out << ",\"file\":" << jsonPath(problem.file);
+        out << ",\"file\":" << jsonName(problem.file);
     }
     if (problem.line != 0) {
         out << ",\"line\":" << problem.line << ",\"label\":" << jsonFileText(problem.label);
@@ -108,9 +94,9 @@ void printChecksAsJson(std::ostream& out, const std::vector<TrackCheck>& checks)
     out << "{\"tracks\":[";
     const char* trackSeparator = "";
     for (const TrackCheck& check : checks) {
-        out << trackSeparator << "{\"track\":" << jsonPath(check.track);
+        out << trackSeparator << "{\"track\":" << jsonName(check.track);
         if (!check.error.empty()) {
-            out << ",\"error\":" << jsonPath(check.error);
+            out << ",\"error\":" << jsonName(check.error);
         }
         out << ",\"problems\":[";
         const char* separator = "";
@@ -131,7 +117,16 @@ ExitCode runCheck(const CommandArguments& arguments, FileSystem& fs, Console& co
     ExitCode exit = ExitCode::Success;
     std::vector<TrackCheck> checks;
     for (const std::string& given : arguments.operands) {
-        TrackCheck check = checkTrack(fs, given);
+        TrackCheck check;
+        const ExitCode guarded = guardMemory(given, console, [&] {
+            check = checkTrack(fs, given);
+            return ExitCode::Success;
+        });
+        if (guarded != ExitCode::Success) {
+            exit = worse(exit, guarded);
+            checks.push_back({given, {}, {}, std::strerror(ENOMEM)});
+            continue;
+        }
         if (!check.error.empty()) {
             printError(console.err, check.error);
             exit = worse(exit, ExitCode::Failure);
@@ -141,8 +136,8 @@ ExitCode runCheck(const CommandArguments& arguments, FileSystem& fs, Console& co
         }
         if (!arguments.json) {
             for (const TrackProblem& problem : check.problems) {
-                console.out << given << ": "
-                            << problemMessage(problem, check.trackName, {onOneLine, onOneLine})
+                console.out << plainName(given) << ": "
+                            << problemMessage(problem, check.trackName, {plainFileText, plainName})
                             << '\n';
             }
         }

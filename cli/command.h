@@ -15,6 +15,8 @@ namespace trackloom::cli {
 // What follows the command's name, options taken out.
 struct CommandArguments {
     bool json = false;
+    // The file's own bytes instead of UTF-8.
+    bool raw = false;
     std::vector<std::string> operands;
 };
 
@@ -29,6 +31,7 @@ struct Command {
     // The rest of the command's own help.
     std::string_view details;
     bool acceptsJson;
+    bool acceptsRaw;
     bool (*operandCountFits)(std::size_t count);
     // What the usage error says when the count does not fit.
     std::string_view operandRule;

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command.h"
+#include "memory_guard.h"
 #include "usage.h"
 
 namespace trackloom::cli {
@@ -34,7 +35,16 @@ ExitCode runCommand(const Command& command, const std::vector<std::string>& rest
             arguments.json = true;
             continue;
         }
+        if (argument == "--raw" && command.acceptsRaw) {
+            arguments.raw = true;
+            continue;
+        }
         printUsageError(console.err, std::string(command.name) + " has no option " + argument,
+                        &command);
+        return ExitCode::Usage;
+    }
+    if (arguments.json && arguments.raw) {
+        printUsageError(console.err, std::string(command.name) + " takes --json or --raw, not both",
                         &command);
         return ExitCode::Usage;
     }
@@ -42,7 +52,10 @@ ExitCode runCommand(const Command& command, const std::vector<std::string>& rest
         printUsageError(console.err, command.operandRule, &command);
         return ExitCode::Usage;
     }
-    return command.run(arguments, fs, console);
+    // Each track of a command of several is guarded on its own; this names the one track of the
+    // others.
+    return guardMemory(arguments.operands.front(), console,
+                       [&] { return command.run(arguments, fs, console); });
 }
 
 } // namespace
@@ -54,11 +67,11 @@ ExitCode runCommandLine(const std::vector<std::string>& arguments, FileSystem& f
         return ExitCode::Usage;
     }
     const std::string& first = arguments.front();
-    if (first == "--help") {
+    if (first == "--help" || first == "-h") {
         printProgramHelp(console.out);
         return ExitCode::Success;
     }
-    if (first == "--version") {
+    if (first == "--version" || first == "-v") {
         printVersion(console.out);
         return ExitCode::Success;
     }

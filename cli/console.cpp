@@ -1,11 +1,12 @@
 #include "console.h"
 
+#include "output_text.h"
 #include "report_lines.h"
 
 namespace trackloom::cli {
 
 void printError(std::ostream& err, std::string_view message) {
-    err << programName << ": " << message << '\n';
+    err << programName << ": " << plainName(message) << '\n';
 }
 
 void printSaveMessage(std::ostream& err, std::string_view message) {
@@ -14,7 +15,7 @@ void printSaveMessage(std::ostream& err, std::string_view message) {
         if (i == 0) {
             err << programName << ": ";
         }
-        err << lines[i] << '\n';
+        err << plainName(lines[i]) << '\n';
     }
 }
 

@@ -13,7 +13,8 @@ struct Console {
 
 inline constexpr std::string_view programName = "trackloom-cli";
 
-// One line on standard error, after the program's name.
+// One line on standard error, after the program's name. Names in a message are the file system's
+// bytes: they show as the window shows them, a control character as \xHH.
 void printError(std::ostream& err, std::string_view message);
 
 // A message of the save's own, whose lines are joined by carriage returns, one a line on

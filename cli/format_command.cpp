@@ -1,4 +1,6 @@
 #include "commands.h"
+#include "locked_track.h"
+#include "memory_guard.h"
 #include "track_folder.h"
 
 namespace trackloom::cli {
@@ -6,15 +8,20 @@ namespace trackloom::cli {
 ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& console) {
     ExitCode exit = ExitCode::Success;
     for (const std::string& given : arguments.operands) {
-        const TrackReading track = readTrack(fs, given);
-        if (track.result != TrackRead::Loaded) {
-            printReadFailure(console.err, track);
+        const auto lock = lockForChange(given, console.err);
+        if (!lock) {
             exit = ExitCode::Failure;
             continue;
         }
-        if (!saveInPlace(track, fs, console.err)) {
-            exit = ExitCode::Failure;
-        }
+        exit = worse(exit, guardMemory(given, console, [&] {
+                         const TrackReading track = readTrackFolder(fs, given);
+                         if (!track.loaded()) {
+                             printReadFailure(console.err, track);
+                             return ExitCode::Failure;
+                         }
+                         return saveInPlace(track, fs, console.err) ? ExitCode::Success
+                                                                    : ExitCode::Failure;
+                     }));
     }
     return exit;
 }

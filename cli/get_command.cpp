@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "output_text.h"
 #include "text_arguments.h"
 #include "track_folder.h"
 
@@ -11,15 +12,16 @@ ExitCode runGet(const CommandArguments& arguments, FileSystem& fs, Console& cons
         printError(console.err, *label.refusal);
         return ExitCode::Usage;
     }
-    const TrackReading read = readTrack(fs, arguments.operands[0]);
-    if (read.result != TrackRead::Loaded) {
+    const TrackReading read = readTrackFolder(fs, arguments.operands[0]);
+    if (!read.loaded()) {
         printReadFailure(console.err, read);
         return ExitCode::Failure;
     }
     if (!read.state.labelExists(label.bytes)) {
         return ExitCode::Negative;
     }
-    console.out << read.state.getValue(label.bytes) << '\n';
+    const std::string value = read.state.getValue(label.bytes);
+    console.out << (arguments.raw ? value : plainFileText(value)) << '\n';
     return ExitCode::Success;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 int main(int argc, char** argv) {
     // Past a file-size limit, a write fails and the previous file stays, instead of the signal
@@ -14,7 +15,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     trackloom::PosixFileSystem fs;
     trackloom::cli::Console console{std::cout, std::cerr};
-    auto exit = trackloom::cli::runCommandLine(arguments, fs, console);
+    auto exit = trackloom::cli::ExitCode::Failure;
+    // Commands name the track that ran out of memory; this keeps anything else from aborting.
+    try {
+        exit = trackloom::cli::runCommandLine(arguments, fs, console);
+    } catch (const std::bad_alloc&) {
+        trackloom::cli::printError(std::cerr, std::strerror(ENOMEM));
+    }
     // A script that reads a truncated output must not see success.
     if (std::fflush(stdout) != 0 || !std::cout) {
         trackloom::cli::printError(std::cerr,

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "paths.h"
 #include "report_lines.h"
 #include "save_track.h"
@@ -8,8 +9,12 @@
 namespace trackloom::cli {
 
 ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& console) {
-    const TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    const auto lock = lockForChange(arguments.operands[0], console.err);
+    if (!lock) {
+        return ExitCode::Failure;
+    }
+    const TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }

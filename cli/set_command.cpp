@@ -1,6 +1,6 @@
 #include "commands.h"
+#include "locked_track.h"
 #include "text_arguments.h"
-#include "text_case.h"
 #include "track_folder.h"
 
 namespace trackloom::cli {
@@ -11,20 +11,6 @@ struct Assignment {
     std::string label;
     std::string value;
 };
-
-// The entry that get reads is the one changed. The table's own setValue looks for the label in
-// capitals only, so a label the file writes in another case would gain a second entry that get
-// never reads.
-void assign(TrackState& state, const Assignment& assignment) {
-    EntryTable& entries = state.infEntries;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (equalsIgnoreCase(entries.label(index), assignment.label)) {
-            entries.setValue(index, assignment.value);
-            return;
-        }
-    }
-    state.setValue(assignment.label, assignment.value);
-}
 
 } // namespace
 
@@ -39,13 +25,17 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
         }
         assignments.push_back({label.bytes, value.bytes});
     }
-    TrackReading track = readTrack(fs, arguments.operands[0]);
-    if (track.result != TrackRead::Loaded) {
+    const auto lock = lockForChange(arguments.operands[0], console.err);
+    if (!lock) {
+        return ExitCode::Failure;
+    }
+    TrackReading track = readTrackFolder(fs, arguments.operands[0]);
+    if (!track.loaded()) {
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
     for (const Assignment& assignment : assignments) {
-        assign(track.state, assignment);
+        track.state.setValue(assignment.label, assignment.value);
     }
     return saveInPlace(track, fs, console.err) ? ExitCode::Success : ExitCode::Failure;
 }

@@ -1,7 +1,7 @@
 #include "text_arguments.h"
 
 #include "storable_text.h"
-#include "windows1252.h"
+#include "text_codec.h"
 
 namespace trackloom::cli {
 

@@ -4,14 +4,11 @@
 #include "paths.h"
 #include "save_track.h"
 #include "script_save_view.h"
-#include "track_reader.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <memory>
-#include <optional>
 
 namespace trackloom::cli {
 
@@ -24,16 +21,6 @@ bool namesNoFolder(std::string_view name) {
 std::string realPath(const std::string& path) {
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     return real ? std::string(real.get()) : path;
-}
-
-// The system's reason the folder cannot be listed, or nothing when it can.
-std::optional<std::string> listingError(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) {
-        return std::strerror(errno);
-    }
-    ::closedir(dir);
-    return std::nullopt;
 }
 
 } // namespace
@@ -54,40 +41,44 @@ std::string trackFolderPath(std::string_view given) {
     return path;
 }
 
-TrackReading readTrack(FileSystem& fs, std::string_view given) {
+TrackReading readTrackFolder(FileSystem& fs, std::string_view given) {
     TrackReading reading;
     reading.folder = trackFolderPath(given);
-    reading.infPath = infPathOf(reading.folder);
     if (reading.folder.empty()) {
-        reading.result = TrackRead::FolderUnreadable;
-        reading.reason = std::strerror(ENOENT);
+        reading.read.outcome = ReadOutcome::FolderUnreadable;
+        reading.read.reason = std::strerror(ENOENT);
         return reading;
     }
-    const auto found = findFileIgnoringCase(fs, reading.infPath);
-    if (!found) {
-        const auto error = listingError(parentPath(reading.infPath));
-        reading.result = error ? TrackRead::FolderUnreadable : TrackRead::NoDescriptionFile;
-        reading.reason = error.value_or(std::strerror(ENOENT));
-        return reading;
-    }
-    reading.infPath = *found;
-    FileBytes bytes;
-    if (const FsStatus status = fs.readFile(*found, bytes); !status.ok) {
-        reading.result = TrackRead::ReadFailed;
-        reading.reason = status.reason;
-        return reading;
-    }
-    reading.state.infLines = RawLines::fromBytes(std::move(bytes));
-    reading.state.buildEntries();
+    reading.read = readTrack(fs, reading.folder, reading.state.infLines, reading.state.infEntries);
     return reading;
 }
 
-void printReadFailure(std::ostream& err, const TrackReading& reading) {
-    if (reading.result == TrackRead::FolderUnreadable) {
-        printError(err, "cannot read the folder " + reading.folder + ": " + reading.reason);
-    } else {
-        printError(err, "cannot read " + reading.infPath + ": " + reading.reason);
+std::string readFailureMessage(const TrackReading& reading) {
+    const TrackRead& read = reading.read;
+    switch (read.outcome) {
+    case ReadOutcome::FolderUnreadable:
+        return "cannot read the folder " + reading.folder + ": " + read.reason;
+    case ReadOutcome::NotEditableText:
+        return "cannot edit " + read.infPath +
+               ": it is UTF-16 text; only text of one byte a character (Windows-1252) can be "
+               "edited";
+    case ReadOutcome::NoDescriptionFile:
+        if (read.otherDescriptionFile) {
+            return "cannot read " + read.infPath + ": " + read.reason + " (the folder holds " +
+                   *read.otherDescriptionFile +
+                   " and track files of that name: was it copied or renamed?)";
+        }
+        break;
+    case ReadOutcome::Loaded:
+    case ReadOutcome::FileUnreadable:
+    case ReadOutcome::OutOfMemory:
+        break;
     }
+    return "cannot read " + read.infPath + ": " + read.reason;
+}
+
+void printReadFailure(std::ostream& err, const TrackReading& reading) {
+    printError(err, readFailureMessage(reading));
 }
 
 bool saveInPlace(const TrackReading& track, FileSystem& fs, std::ostream& err) {

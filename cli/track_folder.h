@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_system.h"
+#include "track_read.h"
 #include "track_state.h"
 
 #include <ostream>
@@ -14,27 +15,21 @@ namespace trackloom::cli {
 // text stays empty.
 std::string trackFolderPath(std::string_view given);
 
-enum class TrackRead {
-    Loaded,
-    // The folder was listed and holds no description file in any letter case.
-    NoDescriptionFile,
-    FolderUnreadable,
-    ReadFailed,
-};
-
-// A track folder read as the window reads it: the description file found without regard to
-// case, split into lines and entries.
+// A track folder read as the window reads it.
 struct TrackReading {
-    TrackRead result = TrackRead::Loaded;
     std::string folder;
-    // The description file that was read, or the one looked for.
-    std::string infPath;
-    // The system's reason when the folder or the file could not be read.
-    std::string reason;
+    TrackRead read;
     TrackState state;
+
+    bool loaded() const { return read.loaded(); }
+    // The description file that was read, or the one looked for.
+    const std::string& infPath() const { return read.infPath; }
 };
 
-TrackReading readTrack(FileSystem& fs, std::string_view given);
+TrackReading readTrackFolder(FileSystem& fs, std::string_view given);
+
+// Why a track that was not loaded cannot be worked on, as one line.
+std::string readFailureMessage(const TrackReading& reading);
 
 // Reports on standard error why a track that was not loaded cannot be worked on.
 void printReadFailure(std::ostream& err, const TrackReading& reading);

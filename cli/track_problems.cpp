@@ -154,6 +154,11 @@ std::string problemMessage(const TrackProblem& problem, std::string_view trackNa
         line + texts.fromFile(problem.label) + " " + quoted(texts.fromFile(problem.value));
     switch (problem.kind) {
     case ProblemKind::NoDescriptionFile:
+        if (!problem.value.empty()) {
+            return "no description file " + texts.fromName(problem.file) + ", but " +
+                   texts.fromName(problem.value) +
+                   " and track files of that name: was the folder copied or renamed?";
+        }
         return "no description file " + texts.fromName(problem.file);
     case ProblemKind::NotANumber:
         return entry + " is not a number";

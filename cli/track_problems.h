@@ -32,6 +32,7 @@ struct TrackProblem {
     // The line of the description file, counted from 1 as the reader counts lines.
     std::size_t line = 0;
     std::string label;
+    // The entry's value; without a description file, the other one the folder holds, if any.
     std::string value;
     int minimum = 0;
     int maximum = 0;

@@ -3,6 +3,7 @@
 #include "file_bytes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,40 @@ struct FolderEntry {
     bool hidden = false;
 };
 
+// The entries of a folder in no particular order, or the system's reason it cannot be listed.
+class FolderListing {
+  public:
+    FolderListing(std::vector<FolderEntry> entries) : entries_(std::move(entries)) {}
+    static FolderListing failure(std::string reason) {
+        FolderListing listing({});
+        listing.entries_.reset();
+        listing.reason_ = std::move(reason);
+        return listing;
+    }
+
+    explicit operator bool() const { return entries_.has_value(); }
+    std::vector<FolderEntry>& operator*() { return *entries_; }
+    const std::vector<FolderEntry>& operator*() const { return *entries_; }
+    const std::vector<FolderEntry>* operator->() const { return &*entries_; }
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::optional<std::vector<FolderEntry>> entries_;
+    std::string reason_;
+};
+
+// Which file a read saw, so that a later step can tell whether it has been replaced or changed
+// since.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    // Since the epoch.
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // The most bytes the name of the temporary file that replaceFile makes may take.
 inline constexpr std::size_t replaceTemporaryNameLength = 10;
 
@@ -35,19 +70,30 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
-    // The entries of a folder in no particular order, or nothing when it cannot be listed.
-    virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) = 0;
-    virtual FsStatus readFile(const std::string& path, FileBytes& bytes) = 0;
+    virtual FolderListing listFolder(const std::string& folder) = 0;
+    // The identity is that of the file whose bytes were read.
+    virtual FsStatus readFile(const std::string& path, FileBytes& bytes,
+                              FileIdentity& identity) = 0;
     // Replaces the whole file at once: after a failure the previous file is as it was. The new
     // bytes go first into a temporary file beside it, whose name takes at most
     // replaceTemporaryNameLength bytes.
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Why the drive cannot rename the folder, in plain words, or nothing when it can.
+    virtual std::optional<std::string> folderRenameHindrance(const std::string& folder) {
+        (void)folder;
+        return std::nullopt;
+    }
     // The longest name, in bytes, that the folder's file system gives an entry.
     virtual std::size_t maxNameLength(const std::string& folder) {
         (void)folder;
         return 255;
+    }
+    // The longest path, in bytes and without its ending NUL, that the folder's file system takes.
+    virtual std::size_t maxPathLength(const std::string& folder) {
+        (void)folder;
+        return 4095;
     }
 };
 

@@ -79,6 +79,11 @@ bool isNumeric(std::string_view text) {
     return numberPart(text).has_value();
 }
 
+// Every unfinished form lacks exactly one digit at its end.
+bool canBecomeNumeric(std::string_view text) {
+    return isNumeric(text) || isNumeric(std::string(text) + '0');
+}
+
 std::optional<double> numericValue(std::string_view text) {
     const auto number = numberPart(text);
     if (!number) {

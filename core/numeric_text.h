@@ -10,6 +10,10 @@ namespace trackloom {
 // counts (no separators, currency signs or hexadecimal forms), and the empty text does not.
 bool isNumeric(std::string_view text);
 
+// Whether more typing can still make the text numeric: it is numeric, or a start of a numeric
+// text (empty, a lone sign or point, a number that ends in its exponent's letter or sign).
+bool canBecomeNumeric(std::string_view text);
+
 // The number a numeric text stands for; nothing when the text is not numeric. Magnitudes beyond
 // a double come back as infinities, so they fail every range test.
 std::optional<double> numericValue(std::string_view text);

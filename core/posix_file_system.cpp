@@ -1,5 +1,7 @@
 #include "posix_file_system.h"
 
+#include "folder_rename_hindrance.h"
+#include "no_replace_rename.h"
 #include "paths.h"
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -109,18 +112,40 @@ bool keepOwnerOrGroup(int fd, const struct stat& previous) {
            ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0;
 }
 
+// Whether the file already has the mode, and the owner and group, that it should be given.
+bool alreadyHas(int fd, mode_t mode, const struct stat* previous) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) {
+        return false;
+    }
+    return !previous || (now.st_uid == previous->st_uid && now.st_gid == previous->st_gid);
+}
+
 // The replacement takes the owner, group and permissions of the file it replaces, or a new
 // file's permissions. The mode comes last, as a change of owner clears its set-id bits.
 bool takeOverIdentity(int fd, const struct stat* previous) {
-    if (!previous) {
+    mode_t wanted = 0;
+    if (previous) {
+        // Failing both, the file goes to the saver's own group, as a new file would: no reason
+        // to refuse the save.
+        keepOwnerOrGroup(fd, *previous);
+        wanted = previous->st_mode & 07777;
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        return ::fchmod(fd, 0666 & ~mask) == 0;
+        wanted = 0666 & ~mask;
     }
-    // Failing both, the file goes to the saver's own group, as a new file would: no reason to
-    // refuse the save.
-    keepOwnerOrGroup(fd, *previous);
-    return ::fchmod(fd, previous->st_mode & 07777) == 0;
+    if (::fchmod(fd, wanted) == 0) {
+        return true;
+    }
+    // Some drivers (fusefat) cannot change a mode or an owner at all and give every file the
+    // drive's own: a new file takes that, and a file that has it keeps it.
+    const int error = errno;
+    if (error == ENOSYS && (!previous || alreadyHas(fd, wanted, previous))) {
+        return true;
+    }
+    errno = error;
+    return false;
 }
 
 // Beyond a file-size limit the kernel sends SIGXFSZ, whose default ends the program at once;
@@ -152,10 +177,10 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::string& folder) {
+FolderListing PosixFileSystem::listFolder(const std::string& folder) {
     const std::unique_ptr<DIR, FolderCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
     if (!dir) {
-        return std::nullopt;
+        return FolderListing::failure(std::strerror(errno));
     }
     const std::string prefix =
         folder.empty() || folder.back() == pathSeparator ? folder : folder + pathSeparator;
@@ -167,7 +192,7 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
         const dirent* item = ::readdir(dir.get());
         if (!item) {
             if (errno != 0) {
-                return std::nullopt;
+                return FolderListing::failure(std::strerror(errno));
             }
             return entries;
         }
@@ -181,6 +206,12 @@ std::optional<std::vector<FolderEntry>> PosixFileSystem::listFolder(const std::s
 
 namespace {
 
+FileIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 ssize_t readSome(int fd, char* into, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(fd, into, size);
@@ -192,7 +223,8 @@ ssize_t readSome(int fd, char* into, std::size_t size) {
 
 } // namespace
 
-FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes) {
+FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes,
+                                   FileIdentity& identity) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return fromErrno(errno);
@@ -233,6 +265,7 @@ FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes) {
         std::memcpy(content.data() + before, more, static_cast<std::size_t>(got));
     }
     bytes = std::move(content);
+    identity = identityOf(info);
     return FsStatus::success();
 }
 
@@ -277,34 +310,43 @@ int PosixFileSystem::renameExclusively(const char* from, const char* to) {
 }
 
 FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
-    if (renameExclusively(from.c_str(), to.c_str()) == 0) {
-        return FsStatus::success();
+    struct stat source {};
+    const bool folder = ::lstat(from.c_str(), &source) == 0 && S_ISDIR(source.st_mode);
+    if (folder) {
+        if (auto hindrance = folderRenameHindranceOfType(fileSystemTypeOf(from))) {
+            return FsStatus::failure(std::move(*hindrance));
+        }
     }
-    if (errno != EINVAL) {
-        return fromErrno(errno);
+    const int error =
+        renameWithoutReplacing(from, to, [this](const char* origin, const char* target) {
+            return renameExclusively(origin, target);
+        });
+    if (error == EXDEV && folder) {
+        return FsStatus::failure(overlayCannotRename(from));
     }
-    // The file system does not know the flag: a hard link cannot replace anything either.
-    struct stat info {};
-    if (::lstat(from.c_str(), &info) != 0) {
-        return fromErrno(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return fromErrno(EINVAL);
-    }
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return fromErrno(errno);
-    }
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return fromErrno(error);
-    }
-    return FsStatus::success();
+    return error == 0 ? FsStatus::success() : fromErrno(error);
+}
+
+std::optional<std::string> PosixFileSystem::folderRenameHindrance(const std::string& folder) {
+    return trackloom::folderRenameHindrance(folder);
 }
 
 std::size_t PosixFileSystem::maxNameLength(const std::string& folder) {
-    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    const char* where = folder.empty() ? "." : folder.c_str();
+    if (const long limit = ::pathconf(where, _PC_NAME_MAX); limit > 0) {
+        return static_cast<std::size_t>(limit);
+    }
+    struct statvfs drive {};
+    if (::statvfs(where, &drive) == 0 && drive.f_namemax > 0) {
+        return static_cast<std::size_t>(drive.f_namemax);
+    }
+    return NAME_MAX;
+}
+
+std::size_t PosixFileSystem::maxPathLength(const std::string& folder) {
+    // The limit counts the NUL that ends a path.
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_PATH_MAX);
+    return static_cast<std::size_t>(limit > 1 ? limit : PATH_MAX) - 1;
 }
 
 } // namespace trackloom

@@ -6,11 +6,13 @@ namespace trackloom {
 
 class PosixFileSystem : public FileSystem {
   public:
-    std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) override;
-    FsStatus readFile(const std::string& path, FileBytes& bytes) override;
+    FolderListing listFolder(const std::string& folder) override;
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
+    std::optional<std::string> folderRenameHindrance(const std::string& folder) override;
     std::size_t maxNameLength(const std::string& folder) override;
+    std::size_t maxPathLength(const std::string& folder) override;
 
   protected:
     // renameat2 with RENAME_NOREPLACE: 0, or -1 with errno set. A test puts a file system that

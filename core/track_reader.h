@@ -1,12 +1,10 @@
 #pragma once
 
 #include "file_system.h"
+#include "track_read.h"
 #include "track_state.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace trackloom {
 
@@ -17,22 +15,12 @@ class TrackView {
     virtual void enableEditing(bool enabled) = 0;
     virtual void fillFields() = 0;
     virtual void clearFields() = 0;
-    // A description file was found but could not be read.
-    virtual void readFailed(const std::string& path, const std::string& reason) = 0;
+    // A description file was found but could not be loaded; the read says why.
+    virtual void readFailed(const TrackRead& read) = 0;
 };
 
-// The name of the ordinary, non-hidden file among the entries that equals `wanted` without
-// regard to case: the exact name when present, else the first in byte order.
-std::optional<std::string> pickFileIgnoringCase(const std::vector<FolderEntry>& entries,
-                                                std::string_view wanted);
-// The ordinary, non-hidden file of the path's folder whose name equals the path's last
-// component without regard to case: the exact name when present, else the first in byte order.
-std::optional<std::string> findFileIgnoringCase(FileSystem& fs, const std::string& path);
-bool infExists(FileSystem& fs, const std::string& path);
-
-enum class LoadOutcome { Loaded, NoDescriptionFile, ReadFailed };
-
-LoadOutcome loadTrack(TrackState& state, FileSystem& fs, TrackView& view,
-                      const std::string& folder);
+// Makes the folder's track the one edited: reads it into the state and fills the pages, or
+// empties them and turns editing off when it has no description file that can be loaded.
+TrackRead loadTrack(TrackState& state, FileSystem& fs, TrackView& view, const std::string& folder);
 
 } // namespace trackloom

@@ -36,16 +36,20 @@ bool TrackState::labelExists(std::string_view label) const {
 }
 
 std::string TrackState::setValue(std::string_view label, std::string_view value) {
-    std::string upper = toUpperAscii(label);
-    if (const auto found = findExactly(upper)) {
+    // The entry every reader takes is the first in any letter case: changing a later, upper-case
+    // one instead would leave the edit without effect.
+    if (const auto found = findIgnoringCase(label)) {
+        std::string stored(infEntries.label(*found));
         infEntries.setValue(*found, value);
-    } else {
-        infEntries.push_back({upper, value, {}});
         if (list_) {
-            list_->addRow(upper, upper);
+            list_->setRowValue(stored, std::string(value));
         }
+        return stored;
     }
+    std::string upper = toUpperAscii(label);
+    infEntries.push_back({upper, value, {}});
     if (list_) {
+        list_->addRow(upper, upper);
         list_->setRowValue(upper, std::string(value));
     }
     return upper;

@@ -24,8 +24,11 @@ class TrackState {
     void buildEntries();
     std::string getValue(std::string_view label) const;
     bool labelExists(std::string_view label) const;
-    // Both return the upper-cased label they stored.
+    // Changes the first entry whose label equals `label` in any letter case, keeping that
+    // entry's label; appends the upper-cased label when there is none. Returns the label of the
+    // entry it changed or added.
     std::string setValue(std::string_view label, std::string_view value);
+    // Returns the upper-cased label it stored.
     std::string renameLabel(std::string_view from, std::string_view to);
     void deleteLabel(std::string_view label);
 

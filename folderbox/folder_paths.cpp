@@ -66,7 +66,7 @@ std::optional<QStringList> subFolderNames(FileSystem& fileSystem, const QString&
 }
 
 bool canList(FileSystem& fileSystem, const QString& folder) {
-    return fileSystem.listFolder(pathToBytes(folder)).has_value();
+    return static_cast<bool>(fileSystem.listFolder(pathToBytes(folder)));
 }
 
 } // namespace trackloom

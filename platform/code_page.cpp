@@ -1,6 +1,6 @@
 #include "code_page.h"
 
-#include "windows1252.h"
+#include "text_codec.h"
 
 namespace trackloom {
 

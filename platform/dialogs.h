@@ -25,8 +25,8 @@ class Dialogs {
                                           const QString& defaultAnswer) = 0;
     // A question with Save, Discard and Cancel; Save is the default, Escape cancels.
     virtual SaveAnswer askToSave(QWidget* parent, const QString& text) = 0;
-    // The colour picked, or nothing when the dialog was cancelled.
-    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+    // The colour picked, or nothing when the dialog was cancelled; the dialog opens on `initial`.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
 };
 
 inline const QString applicationTitle = QStringLiteral("Trackloom");

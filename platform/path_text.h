@@ -9,8 +9,8 @@ namespace trackloom {
 // The system names files with bytes; Qt holds texts. A name unpacked from an old Windows archive
 // is often not UTF-8 (`Caf\xe9`), and decoding it the usual way loses the bytes, so the folder can
 // no longer be reached. Paths therefore cross between the two only through these functions, which
-// keep every byte: valid UTF-8 becomes its characters, and each other byte b becomes the lone
-// surrogate U+DC00 + b (b is 0x80 or above), which turns back into b.
+// keep every byte as the core's names do (text_codec.h): valid UTF-8 becomes its characters, and
+// each other byte b becomes the lone surrogate U+DC00 + b, which turns back into b.
 QString pathFromBytes(std::string_view bytes);
 std::string pathToBytes(const QString& path);
 

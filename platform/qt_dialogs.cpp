@@ -111,9 +111,9 @@ Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
     }
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
     const KeyboardBackTo keyboard(parent);
-    const QColor colour = QColorDialog::getColor(QColor(), parent, applicationTitle,
+    const QColor colour = QColorDialog::getColor(initial, parent, applicationTitle,
                                                  QColorDialog::DontUseNativeDialog);
     if (!colour.isValid()) {
         return std::nullopt;

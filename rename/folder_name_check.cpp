@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace trackloom {
 
@@ -84,13 +83,12 @@ std::optional<std::string> refusalOfLength(FileSystem& fs, const std::string& pa
         return "The name is too long for this file system: it takes at most " +
                std::to_string(limit - std::min(limit, suffix)) + " bytes.";
     }
-    // PATH_MAX counts the NUL that ends a path.
-    const std::size_t pathLimit = PATH_MAX - 1;
+    const std::size_t pathLimit = fs.maxPathLength(parent);
     const std::size_t longestPath = parent.size() + name.size() + 1 + longestName;
     if (longestPath > pathLimit) {
         return "The name is too long for a track this deep in its folders: the path of its "
                "longest file would take " +
-               std::to_string(longestPath) + " bytes, and the system allows at most " +
+               std::to_string(longestPath) + " bytes, and the drive allows at most " +
                std::to_string(pathLimit) + ".";
     }
     return std::nullopt;

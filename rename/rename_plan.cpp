@@ -1,48 +1,6 @@
 #include "rename_plan.h"
 
-#include <algorithm>
-
 namespace trackloom {
-
-namespace {
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-// Appends rather than using `"." + std::string(...)`, which GCC 12 at -O3 wrongly reports as
-// an overlapping copy (-Wrestrict).
-std::string joined(std::string_view first, std::string_view second) {
-    std::string text(first);
-    text += second;
-    return text;
-}
-
-} // namespace
-
-std::vector<std::string> trackFileSuffixes() {
-    std::vector<std::string> suffixes;
-    for (std::size_t start = 0; start + extensionCellWidth <= extensionTable.size();
-         start += extensionCellWidth) {
-        const std::string_view cell = extensionTable.substr(start, extensionCellWidth);
-        suffixes.push_back(joined(".", withoutTrailingBlanks(cell)));
-        suffixes.push_back(joined(".", cell.substr(0, 2)) + "-");
-    }
-    for (const char letter : texturePageLetters) {
-        suffixes.push_back(joined({&letter, 1}, ".bmp"));
-        suffixes.push_back(joined({&letter, 1}, ".bmq"));
-    }
-    return suffixes;
-}
-
-std::size_t longestTrackFileSuffix() {
-    std::size_t longest = 0;
-    for (const auto& suffix : trackFileSuffixes()) {
-        longest = std::max(longest, suffix.size());
-    }
-    return longest;
-}
 
 std::vector<FileRename> trackFileRenames(std::string_view oldName, std::string_view newName) {
     std::vector<FileRename> renames;

@@ -38,6 +38,10 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
             view.showRefusal(*refusal);
             return SaveOutcome::Refused;
         }
+        if (const auto hindrance = fs.folderRenameHindrance(parentPath + oldName)) {
+            view.showFailure("Nothing was saved." + std::string(1, reportLineEnd) + *hindrance);
+            return SaveOutcome::Failed;
+        }
     }
 
     view.fillFields();

@@ -10,6 +10,8 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream file
     dpkg-dev lintian
+    libacl1-dev acl
+    fuse3 exfatprogs exfat-fuse ntfs-3g dosfstools fusefat
 )
 
 missing=()

@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace trackloom {
@@ -143,9 +145,14 @@ CommandLine commandLineOf(int argc, char** argv) {
     return readCommandLine(argumentsOf(argc, argv));
 }
 
-void printCommandLineTexts(const CommandLine& commandLine) {
+bool printCommandLineTexts(const CommandLine& commandLine) {
     std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
+        std::fprintf(stderr, "trackloom: cannot write the output: %s\n", std::strerror(errno));
+    }
     std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+    return written;
 }
 
 } // namespace trackloom

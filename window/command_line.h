@@ -28,7 +28,8 @@ QStringList argumentsOf(int argc, char** argv);
 // that answering --help or a wrong option needs no display.
 CommandLine commandLineOf(int argc, char** argv);
 
-// Writes the texts the command line left to standard output and standard error.
-void printCommandLineTexts(const CommandLine& commandLine);
+// Writes the texts the command line left to standard output and standard error; false, said on
+// standard error, when standard output could not take them (a full disk, a closed pipe).
+bool printCommandLineTexts(const CommandLine& commandLine);
 
 } // namespace trackloom

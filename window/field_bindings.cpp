@@ -101,15 +101,17 @@ void FieldBindings::numberBoxChanged(std::size_t index) {
     if (state_.loading) {
         return;
     }
+    // The box holds only what its validator lets in, a number or the start of one, and the
+    // table holds what the box shows, unfinished or empty: what is saved is what was seen.
     const auto text = encodeCodePage(controls_.editNumeric[index]->text());
-    if (!text || !isNumeric(*text)) {
+    if (!text) {
         return;
     }
     state_.setValue(numberBoxControls[index].tag, *text);
 }
 
 void FieldBindings::selectFogColour() {
-    const auto chosen = dialogs_.chooseColor(&window_);
+    const auto chosen = dialogs_.chooseColor(&window_, controls_.picFogColor->colour());
     if (!chosen) {
         return;
     }

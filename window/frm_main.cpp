@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "save_track.h"
 #include "settings_store.h"
+#include "track_lock.h"
 #include "track_state.h"
 
 #include <QButtonGroup>
@@ -179,11 +180,17 @@ void frmMain::clearFields() {
     state_.loading = false;
 }
 
-void frmMain::readFailed(const std::string& path, const std::string& reason) {
-    dialogs_.message(this,
-                     tr("The description file '%1' cannot be read.\n\n%2")
-                         .arg(shownText(path), QString::fromLocal8Bit(reason)),
-                     Dialogs::Icon::Critical);
+void frmMain::readFailed(const TrackRead& read) {
+    const QString file = shownText(read.infPath);
+    const QString text =
+        read.outcome == ReadOutcome::NotEditableText
+            ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
+                 "edits text of one byte a character (Windows-1252).\n\nThe file was left as it "
+                 "is.")
+                  .arg(file)
+            : tr("The description file '%1' cannot be read.\n\n%2")
+                  .arg(file, QString::fromLocal8Bit(read.reason));
+    dialogs_.message(this, text, Dialogs::Icon::Critical);
 }
 
 std::string frmMain::selectedTrackFolder() {
@@ -224,6 +231,12 @@ SaveOutcome frmMain::cmdSaveClick() {
     const std::string folder = pathToBytes(fbMain->selectedItem);
     const std::string newName =
         typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
+    // The same lock the command-line tool takes, so that neither replaces what the other wrote.
+    const TrackLock lock = TrackLock::acquire(folder);
+    if (lock.busy()) {
+        showFailure("Could not save " + infPathOf(folder) + '\r' + busyTrackReason());
+        return SaveOutcome::Failed;
+    }
     const SaveOutcome outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
     if (outcome == SaveOutcome::Saved) {
         edited_ = false;

@@ -50,7 +50,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void enableEditing(bool enabled) override;
     void fillFields() override;
     void clearFields() override;
-    void readFailed(const std::string& path, const std::string& reason) override;
+    void readFailed(const TrackRead& read) override;
 
     // The window as a save sees it. Texts cross here between path bytes and the window's text.
     std::string selectedTrackFolder() override;

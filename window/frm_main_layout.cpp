@@ -10,6 +10,7 @@
 #include "green_line.h"
 #include "help_texts.h"
 #include "name_value.h"
+#include "slider_value_tip.h"
 #include "storable_text_box.h"
 #include "twips.h"
 
@@ -88,6 +89,7 @@ void frmMain::addSliders(Page page) {
         slider->setSingleStep(1);
         slider->setPageStep(largeStep);
         slider->setValue(control.field.minimum);
+        showValueInTooltip(*slider);
         fields.editSld[i] = slider;
     }
 }
@@ -100,8 +102,7 @@ void frmMain::addNumberBoxes(Page page) {
         }
         QLineEdit* box = addTextBox(frames[control.page], QStringLiteral("editNumeric(%1)").arg(i),
                                     control.area);
-        // A number box stores its text as it is.
-        acceptOnlyStorableText(*box, [](const std::string& text) { return text; });
+        acceptOnlyNumberText(*box);
         fields.editNumeric[i] = box;
     }
 }

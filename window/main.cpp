@@ -5,7 +5,10 @@
 
 int main(int argc, char** argv) {
     const trackloom::CommandLine commandLine = trackloom::commandLineOf(argc, argv);
-    trackloom::printCommandLineTexts(commandLine);
+    // A script reading --help or --version from a full disk must not see success.
+    if (!trackloom::printCommandLineTexts(commandLine)) {
+        return commandLine.exitStatus.value_or(0) == 0 ? 1 : *commandLine.exitStatus;
+    }
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }

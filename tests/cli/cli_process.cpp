@@ -29,6 +29,10 @@ namespace {
         const rlimit limit{*conditions.fileSizeLimit, *conditions.fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (conditions.addressSpaceLimit) {
+        const rlimit limit{*conditions.addressSpaceLimit, *conditions.addressSpaceLimit};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
     std::vector<char*> argv;
     std::string program = TRACKLOOM_CLI;
     argv.push_back(program.data());
@@ -68,7 +72,7 @@ void drain(int outRead, int errRead, std::string& out, std::string& err) {
 
 } // namespace
 
-CliRun runCli(const std::vector<std::string>& arguments, const CliConditions& conditions) {
+CliProcess::CliProcess(const std::vector<std::string>& arguments, const CliConditions& conditions) {
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
@@ -83,12 +87,29 @@ CliRun runCli(const std::vector<std::string>& arguments, const CliConditions& co
     }
     ::close(outPipe[1]);
     ::close(errPipe[1]);
+    child_ = child;
+    outRead_ = outPipe[0];
+    errRead_ = errPipe[0];
+}
+
+CliProcess::~CliProcess() {
+    if (child_ >= 0) {
+        wait();
+    }
+}
+
+CliRun CliProcess::wait() {
     CliRun run;
-    drain(outPipe[0], errPipe[0], run.out, run.err);
+    drain(outRead_, errRead_, run.out, run.err);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+CliRun runCli(const std::vector<std::string>& arguments, const CliConditions& conditions) {
+    return CliProcess(arguments, conditions).wait();
 }
 
 } // namespace trackloom::testing

@@ -23,6 +23,26 @@ struct CliConditions {
     std::optional<std::string> outputFile;
     // Where relative paths start.
     std::optional<std::string> workingFolder;
+    // The most bytes of address space the program may take, as `ulimit -v` sets it.
+    std::optional<rlim_t> addressSpaceLimit;
+};
+
+// The built program started with the arguments and not yet waited for, so that several run at
+// once. It is waited for at the latest when this goes away.
+class CliProcess {
+  public:
+    explicit CliProcess(const std::vector<std::string>& arguments,
+                        const CliConditions& conditions = {});
+    CliProcess(const CliProcess&) = delete;
+    CliProcess& operator=(const CliProcess&) = delete;
+    ~CliProcess();
+
+    CliRun wait();
+
+  private:
+    int child_ = -1;
+    int outRead_ = -1;
+    int errRead_ = -1;
 };
 
 // Runs the built program with the arguments and waits for it.

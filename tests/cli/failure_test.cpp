@@ -63,8 +63,10 @@ TEST_P(ReadFailureTest, EmptyTrack) {
     const std::string track = makeTrack("Track", "A 1\r\n");
     const auto before = snapshot();
     EXPECT_EQ(
-        run(argumentsFor(GetParam(), ""),
-            {.fileSizeLimit = {}, .outputFile = {}, .workingFolder = track}),
+        run(argumentsFor(GetParam(), ""), {.fileSizeLimit = {},
+                                           .outputFile = {},
+                                           .workingFolder = track,
+                                           .addressSpaceLimit = {}}),
         (CliRun{3, "", "trackloom-cli: cannot read the folder : No such file or directory\n"}));
     EXPECT_EQ(snapshot(), before);
 }
@@ -76,6 +78,21 @@ TEST_P(ReadFailureTest, FileInPlaceOfTheFolder) {
         (CliRun{3, "",
                 "trackloom-cli: cannot read the folder " + at("Track") + ": Not a directory\n"}));
     EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track", "a file, not a folder"}}));
+}
+
+// Edited as bytes, text with a NUL in every other byte would be ruined: no command works on it.
+TEST_P(ReadFailureTest, Utf16DescriptionFile) {
+    const std::string track = makeTrack("Track", std::string("\xff\xfe"
+                                                             "A\0 \0"
+                                                             "1\0",
+                                                             8));
+    const auto before = snapshot();
+    EXPECT_EQ(run(argumentsFor(GetParam(), track)),
+              (CliRun{3, "",
+                      "trackloom-cli: cannot edit " + track +
+                          "/Track.inf: it is UTF-16 text; only text of one byte a character "
+                          "(Windows-1252) can be edited\n"}));
+    EXPECT_EQ(snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ReadFailureTest,
@@ -98,6 +115,23 @@ TEST_F(CliTest, NoDescriptionFileIsAReadFailureForEveryCommandButCheck) {
     EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Track/", ""}}));
 }
 
+// A folder copied or renamed in a file manager still holds the description file of its old name.
+TEST_F(CliTest, NoDescriptionFileNamesTheOtherTracksOne) {
+    const std::string copy = makeTrack("Copy", "A 1\r\n", "Old.inf");
+    writeBytes(copy + "/Old.cam", "camera");
+    const auto before = snapshot();
+    const std::string why = ": No such file or directory (the folder holds Old.inf and track "
+                            "files of that name: was it copied or renamed?)\n";
+    EXPECT_EQ(run({"show", copy}),
+              (CliRun{3, "", "trackloom-cli: cannot read " + copy + "/Copy.inf" + why}));
+    EXPECT_EQ(run({"check", copy}),
+              (CliRun{1,
+                      copy + ": no description file Copy.inf, but Old.inf and track files of that "
+                             "name: was the folder copied or renamed?\n",
+                      ""}));
+    EXPECT_EQ(snapshot(), before);
+}
+
 class WriteFailureTest : public CliTest, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(WriteFailureTest, FileSizeLimitLeavesThePreviousFile) {
@@ -106,7 +140,7 @@ TEST_P(WriteFailureTest, FileSizeLimitLeavesThePreviousFile) {
     const auto before = snapshot();
     EXPECT_EQ(
         run(argumentsFor(GetParam(), track),
-            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}}),
+            {.fileSizeLimit = 16, .outputFile = {}, .workingFolder = {}, .addressSpaceLimit = {}}),
         (CliRun{3, "", "trackloom-cli: Could not save " + track + "/Track.inf\nFile too large\n"}));
     EXPECT_EQ(snapshot(), before);
 }
@@ -154,9 +188,11 @@ TEST_F(CliTest, FolderRenameRefusedByTheSystemStopsAfterTheSave) {
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
     const std::string track = makeTrack("Track", "A 1\r\n");
-    EXPECT_EQ(
-        run({"show", track}, {.fileSizeLimit = {}, .outputFile = "/dev/full", .workingFolder = {}}),
-        (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
+    EXPECT_EQ(run({"show", track}, {.fileSizeLimit = {},
+                                    .outputFile = "/dev/full",
+                                    .workingFolder = {},
+                                    .addressSpaceLimit = {}}),
+              (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}));
 }
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(CliTest, RenameMayChangeTheLetterCaseAlone) {
 TEST_F(CliTest, RelativeTracksAreNamedAsGiven) {
     copySample("Harbour");
     copySample("Quarry");
-    const CliConditions inTracks{.fileSizeLimit = {}, .outputFile = {}, .workingFolder = at("")};
+    const CliConditions inTracks{
+        .fileSizeLimit = {}, .outputFile = {}, .workingFolder = at(""), .addressSpaceLimit = {}};
     EXPECT_EQ(run({"check", "Quarry", "Harbour"}, inTracks),
               (CliRun{1,
                       "Quarry: file quarry.cam does not start with the folder's name Quarry in "
@@ -75,8 +76,10 @@ TEST_F(CliTest, RelativeTracksAreNamedAsGiven) {
                       "Saved Docks/Docks.inf\nRenamed folder Harbour to Docks\nRenamed files "
                       "under Docks\n",
                       ""}));
-    const CliConditions inTrack{
-        .fileSizeLimit = {}, .outputFile = {}, .workingFolder = at("Quarry")};
+    const CliConditions inTrack{.fileSizeLimit = {},
+                                .outputFile = {},
+                                .workingFolder = at("Quarry"),
+                                .addressSpaceLimit = {}};
     EXPECT_EQ(run({"get", ".", "farclip"}, inTrack), (CliRun{0, "12000\n", ""}));
     EXPECT_EQ(run({"rename", ".", "Gravel"}, inTrack),
               (CliRun{0,

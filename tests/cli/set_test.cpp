@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the value \"1;2\" cannot be stored: a semicolon would start a comment"},
         RefusalCase{"LineBreakInValue",
                     {"B", "1\n2"},
-                    "the value \"1\n2\" cannot be stored: a line break would start a new line"},
+                    "the value \"1\\x0a2\" cannot be stored: a line break would start a new line"},
         RefusalCase{"BlankAtTheStartOfAValue",
                     {"B", " 1"},
                     "the value \" 1\" cannot be stored: the file does not keep blanks or control "
@@ -128,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"B", "\xe4\xb8\xad"},
                     "the value \"\xe4\xb8\xad\" cannot be stored: " + notWindows1252},
         RefusalCase{
-            "NotUtf8", {"B\xff", "1"}, "the label \"B\xff\" cannot be stored: " + notWindows1252}),
+            // The message names it as the window would show it: one line, a byte that is not
+            // UTF-8 read as Windows-1252.
+            "NotUtf8",
+            {"B\xff", "1"},
+            "the label \"B\xc3\xbf\" cannot be stored: " + notWindows1252}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // Arguments are checked before the track is read, so even a missing track gives the refusal.

@@ -52,21 +52,47 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"label":"FarClip","value":"3","comment":";x"},)"
                  R"({"label":"FARCLIP","value":"4","comment":""})"},
         // A line feed alone ends no line: the whole file is one entry, as the window reads it.
-        ShowCase{"LineFeedsAloneMakeOneLine", "A 1\nB 2\n", "", "A\t1\nB 2\n",
+        ShowCase{"LineFeedsAloneMakeOneLine", "A 1\nB 2\n", "", "A\t1\\x0aB 2\n",
                  R"({"label":"A","value":"1\nB 2","comment":""})"},
         ShowCase{"CarriageReturnsAlone", "A 1\rB\t2 ; two\r", "", "A\t1\nB\t2\t; two\n",
                  R"({"label":"A","value":"1","comment":""},)"
                  R"({"label":"B","value":"2","comment":"; two"})"},
-        ShowCase{"BytesAsTheFileHasThem", "NAME caf\xe9 \"x\\y\" ;\x80\x81\r\n", "",
-                 "NAME\tcaf\xe9 \"x\\y\"\t;\x80\x81\n",
+        // Decoded from Windows-1252; its undefined bytes are C1 controls, shown as \xHH.
+        ShowCase{"TextsInUtf8", "NAME caf\xe9 \"x\\y\" ;\x80\x81\r\n", "",
+                 "NAME\tcaf\xc3\xa9 \"x\\y\"\t;\xe2\x82\xac\\x81\n",
                  "{\"label\":\"NAME\",\"value\":\"caf\xc3\xa9 \\\"x\\\\y\\\"\","
                  "\"comment\":\";\xe2\x82\xac\xc2\x81\"}"},
-        ShowCase{"TabsInsideTheValue", "L\ta\tb ; c", "", "L\ta\tb\t; c\n",
+        // A tab inside a text must not read as the next column.
+        ShowCase{"TabsInsideTheValue", "L\ta\tb ; c", "", "L\ta\\x09b\t; c\n",
                  R"({"label":"L","value":"a\tb","comment":"; c"})"},
         ShowCase{"FileNamedInAnotherCase", "A 1\r\n", "TRACK.INF", "A\t1\n",
                  R"({"label":"A","value":"1","comment":""})"},
         ShowCase{"EmptyFile", "", "", "", ""}),
     [](const auto& testCase) { return testCase.param.name; });
+
+// --raw gives what the file holds, byte for byte, control characters included.
+TEST_F(CliTest, RawPrintsTheFilesOwnBytes) {
+    const std::string track = makeTrack("Track", "NAME caf\x01\xe9 ;\x81\r\nL\ta\tb\r\n");
+    EXPECT_EQ(run({"show", "--raw", track}),
+              (CliRun{0, "NAME\tcaf\x01\xe9\t;\x81\nL\ta\tb\n", ""}));
+    EXPECT_EQ(run({"get", track, "name", "--raw"}), (CliRun{0, "caf\x01\xe9\n", ""}));
+    EXPECT_EQ(run({"get", track, "name"}), (CliRun{0, "caf\\x01\xc3\xa9\n", ""}));
+    EXPECT_EQ(run({"show", "--raw", "--json", track}).exitCode, 2);
+}
+
+// What get prints, set takes back unchanged: both speak UTF-8.
+TEST_F(CliTest, SetTakesBackWhatGetPrints) {
+    const std::string inf = "NAME 'Luc\xed"
+                            "a by S\xf8ren' ; \x80\r\n";
+    const std::string track = makeTrack("Track", inf);
+    const CliRun got = run({"get", track, "NAME"});
+    ASSERT_EQ(got.exitCode, 0);
+    ASSERT_EQ(got.out, "'Luc\xc3\xad"
+                       "a by S\xc3\xb8ren'\n");
+    EXPECT_EQ(run({"set", track, "NAME", got.out.substr(0, got.out.size() - 1)}).exitCode, 0);
+    EXPECT_EQ(run({"get", "--raw", track, "NAME"}).out, "'Luc\xed"
+                                                        "a by S\xf8ren'\n");
+}
 
 TEST_F(CliTest, ShowTakesAFolderWithATrailingSeparator) {
     const std::string track = makeTrack("Track", "A 1\r\n");
@@ -99,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"FarClip", {0, "1\n", ""}}, GetCase{"EMPTY", {0, "\n", ""}},
         GetCase{"WIDE", {0, "a  b\n", ""}},
         // Given in UTF-8, stored in Windows-1252; only ASCII letters ignore their case.
-        GetCase{"\xc3\xa9t", {0, "caf\xe9\n", ""}}, GetCase{"\xc3\x89T", {1, "", ""}},
+        GetCase{"\xc3\xa9t", {0, "caf\xc3\xa9\n", ""}}, GetCase{"\xc3\x89T", {1, "", ""}},
         GetCase{"MISSING", {1, "", ""}},
         GetCase{"A B",
                 {2, "",

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 namespace trackloom::testing {
 namespace {
@@ -10,16 +11,55 @@ namespace {
 using UsageTest = CliTest;
 
 const std::string programUsage = "Usage: trackloom-cli COMMAND [ARGUMENT...]\n"
-                                 "       trackloom-cli --help | --version\n";
+                                 "       trackloom-cli -h | --help | -v | --version\n";
 
 std::string commandUsage(const std::string& command, const std::string& synopsis) {
     return "Usage: trackloom-cli " + synopsis + "\nTry 'trackloom-cli " + command +
            " --help' for more.\n";
 }
 
-TEST_F(UsageTest, VersionIsTheProjectsVersion) {
-    EXPECT_EQ(run({"--version"}),
-              (CliRun{0, "trackloom-cli " TRACKLOOM_EXPECTED_VERSION "\n", ""}));
+TEST_F(UsageTest, VersionIsTheProjectsVersionWithItsCopyright) {
+    const std::string version =
+        "trackloom-cli " TRACKLOOM_EXPECTED_VERSION "\n"
+        "Copyright (C) 2026 The Trackloom developers\n"
+        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n";
+    EXPECT_EQ(run({"--version"}), (CliRun{0, version, ""}));
+    EXPECT_EQ(run({"-v"}), (CliRun{0, version, ""}));
+}
+
+TEST_F(UsageTest, ShortHelpIsTheHelp) {
+    EXPECT_EQ(run({"-h"}), run({"--help"}));
+}
+
+// Every help text fits a terminal of 80 columns.
+TEST_F(UsageTest, HelpLinesFitEightyColumns) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"show", "--help"},
+                                               {"get", "--help"},
+                                               {"set", "--help"},
+                                               {"format", "--help"},
+                                               {"rename", "--help"},
+                                               {"check", "--help"}}) {
+        std::istringstream help(run(arguments).out);
+        for (std::string line; std::getline(help, line);) {
+            EXPECT_LE(line.size(), 80U) << arguments.front() << ": " << line;
+        }
+    }
+}
+
+TEST_F(UsageTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+    for (const char* option : {"--help", "--version"}) {
+        EXPECT_EQ(
+            run({option}, {.fileSizeLimit = {},
+                           .outputFile = "/dev/full",
+                           .workingFolder = {},
+                           .addressSpaceLimit = {}}),
+            (CliRun{3, "", "trackloom-cli: cannot write the output: No space left on device\n"}))
+            << option;
+    }
 }
 
 TEST_F(UsageTest, HelpListsEveryCommandWithItsUsage) {
@@ -28,8 +68,8 @@ TEST_F(UsageTest, HelpListsEveryCommandWithItsUsage) {
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with(programUsage)) << help.out;
     for (const char* synopsis :
-         {"\n  show [--json] TRACK ", "\n  get TRACK LABEL ",
-          "\n  set TRACK LABEL VALUE [LABEL VALUE...] ", "\n  format TRACK... ",
+         {"\n  show [--json] [--raw] TRACK ", "\n  get [--raw] TRACK LABEL ",
+          "\n  set TRACK LABEL VALUE [LABEL VALUE...]\n", "\n  format TRACK... ",
           "\n  rename TRACK NEWNAME ", "\n  check [--json] TRACK... "}) {
         EXPECT_NE(help.out.find(synopsis), std::string::npos) << synopsis;
     }
@@ -56,8 +96,8 @@ TEST_P(CommandHelpTest, PrintsTheCommandsUsageAndSucceeds) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandHelpTest,
     ::testing::Values(
-        CommandHelpCase{{"show", "--help"}, "Usage: trackloom-cli show [--json] TRACK"},
-        CommandHelpCase{{"get", "--help"}, "Usage: trackloom-cli get TRACK LABEL"},
+        CommandHelpCase{{"show", "--help"}, "Usage: trackloom-cli show [--json] [--raw] TRACK"},
+        CommandHelpCase{{"get", "--help"}, "Usage: trackloom-cli get [--raw] TRACK LABEL"},
         CommandHelpCase{{"set", "--help"},
                         "Usage: trackloom-cli set TRACK LABEL VALUE [LABEL VALUE...]"},
         CommandHelpCase{{"format", "--help"}, "Usage: trackloom-cli format TRACK..."},
@@ -86,7 +126,8 @@ TEST_P(WrongUsageTest, ExitsWithTwoAndTheUsageOnStandardError) {
     EXPECT_EQ(run(GetParam().arguments), (CliRun{2, "", GetParam().err}));
 }
 
-const std::string showUsage = commandUsage("show", "show [--json] TRACK");
+const std::string showUsage = commandUsage("show", "show [--json] [--raw] TRACK");
+const std::string getUsage = commandUsage("get", "get [--raw] TRACK LABEL");
 const std::string setUsage = commandUsage("set", "set TRACK LABEL VALUE [LABEL VALUE...]");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,12 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "trackloom-cli: show has no option --verbose\n" + showUsage},
         WrongUsageCase{"GetWithoutLabel",
                        {"get", "a"},
-                       "trackloom-cli: get takes a TRACK and a LABEL\n" +
-                           commandUsage("get", "get TRACK LABEL")},
+                       "trackloom-cli: get takes a TRACK and a LABEL\n" + getUsage},
         WrongUsageCase{"JsonOnGet",
                        {"get", "--json", "a", "b"},
-                       "trackloom-cli: get has no option --json\n" +
-                           commandUsage("get", "get TRACK LABEL")},
+                       "trackloom-cli: get has no option --json\n" + getUsage},
+        WrongUsageCase{"JsonAndRaw",
+                       {"show", "--json", "--raw", "a"},
+                       "trackloom-cli: show takes --json or --raw, not both\n" + showUsage},
         WrongUsageCase{"SetWithoutPair",
                        {"set", "a"},
                        "trackloom-cli: set takes a TRACK and one or more LABEL VALUE pairs\n" +

@@ -82,7 +82,7 @@ TEST_F(AttributeTableTest, LookupsIgnoreCaseAndTakeTheFirstMatch) {
     EXPECT_FALSE(state.labelExists("fog"));
 }
 
-TEST_F(AttributeTableTest, SetValueChangesTheFirstExactUpperCaseMatchOnly) {
+TEST_F(AttributeTableTest, SetValueChangesTheFirstMatchOnly) {
     load({"FARCLIP 100 ; keep me", "FARCLIP 200"});
     EXPECT_EQ(state.setValue("farclip", "300"), "FARCLIP");
     EXPECT_EQ(state.infEntries[0], (infEntry{"FARCLIP", "300", "; keep me"}));
@@ -92,13 +92,16 @@ TEST_F(AttributeTableTest, SetValueChangesTheFirstExactUpperCaseMatchOnly) {
     EXPECT_EQ(list.calls, (Calls{"setRowValue FARCLIP 300", "setRowValue FARCLIP "}));
 }
 
-TEST_F(AttributeTableTest, SetValueOfALowerCaseFileLabelAppendsAnUpperCaseEntry) {
-    load({"farclip 100"});
-    state.setValue("farclip", "500");
-    EXPECT_EQ(labels(), (Labels{"farclip", "FARCLIP"}));
-    EXPECT_EQ(state.infEntries[1], (infEntry{"FARCLIP", "500", ""}));
-    EXPECT_EQ(state.getValue("FARCLIP"), "100");
-    EXPECT_EQ(list.calls, (Calls{"addRow FARCLIP FARCLIP", "setRowValue FARCLIP 500"}));
+// The entry changed is the one getValue, the game and the command line read; it keeps the
+// label as the file writes it.
+TEST_F(AttributeTableTest, SetValueChangesTheEntryReadInAnyLetterCase) {
+    load({"A 1", "farClip 100 ; keep me", "FARCLIP 200"});
+    EXPECT_EQ(state.setValue("FARCLIP", "500"), "farClip");
+    EXPECT_EQ(state.infEntries,
+              (std::vector<infEntry>{
+                  {"A", "1", ""}, {"farClip", "500", "; keep me"}, {"FARCLIP", "200", ""}}));
+    EXPECT_EQ(state.getValue("farclip"), "500");
+    EXPECT_EQ(list.calls, (Calls{"setRowValue farClip 500"}));
 }
 
 TEST_F(AttributeTableTest, SetValueKeepsALabelWithABlankAsOneEntry) {

@@ -55,7 +55,7 @@ TEST_F(FolderLinks, AnEntryThatLeadsNowhereIsListedAsNeitherFileNorFolder) {
 TEST_F(FolderLinks, ATrackHoldingLinksThatLeadNowhereOpens) {
     TrackState state;
     QuietTrackView view;
-    EXPECT_EQ(loadTrack(state, fs, view, track), LoadOutcome::Loaded);
+    EXPECT_EQ(loadTrack(state, fs, view, track).outcome, ReadOutcome::Loaded);
     EXPECT_EQ(state.getValue("name"), "'Dune by Ann'");
 }
 

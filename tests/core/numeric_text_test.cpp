@@ -34,6 +34,17 @@ TEST(NumericText, AcceptsExactlyThePlainDecimalForm) {
     }
 }
 
+// What a number box lets the user type on the way to a number.
+TEST(NumericText, UnfinishedNumbersCanBecomeNumericAndNothingElseCan) {
+    for (const std::string text : {"", " ", "-", "+.", ".", "1e", "1e-", "-2.5E+", "12", "7. "}) {
+        EXPECT_TRUE(canBecomeNumeric(text)) << text;
+    }
+    for (const std::string text :
+         {"e", "-e1", "1,", "1.2.", "1e2.", "1 2", "--", "1e+-", "x", "\t", "1e5e"}) {
+        EXPECT_FALSE(canBecomeNumeric(text)) << text;
+    }
+}
+
 TEST(NumericText, HugeMagnitudesAreInfinite) {
     EXPECT_TRUE(std::isinf(*numericValue("1e999")));
     EXPECT_EQ(*numericValue("1e-999"), 0.0);

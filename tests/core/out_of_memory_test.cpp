@@ -42,9 +42,7 @@ class QuietView : public TrackView {
     void enableEditing(bool) override {}
     void fillFields() override {}
     void clearFields() override {}
-    void readFailed(const std::string& path, const std::string& reason) override {
-        failure = path + ": " + reason;
-    }
+    void readFailed(const TrackRead& read) override { failure = read.infPath + ": " + read.reason; }
 };
 
 std::size_t addressSpaceInUse() {
@@ -107,15 +105,14 @@ class MemoryLimitTest : public ::testing::Test {
 // Lines that hold no entry cost nothing beside the file's bytes.
 TEST_F(MemoryLimitTest, BlankLinesLoadWithRoomForTwiceTheirSize) {
     const std::string track = trackOf("Blank", repeated("\r\n", 8 * megabyte));
-    EXPECT_EQ(runWithHeadroom(2 * 8 * megabyte,
-                              [&] {
-                                  TrackState state;
-                                  QuietView view;
-                                  const LoadOutcome outcome = loadTrack(state, fs, view, track);
-                                  return outcome == LoadOutcome::Loaded && state.infEntries.empty()
-                                             ? 0
-                                             : 1;
-                              }),
+    EXPECT_EQ(runWithHeadroom(
+                  2 * 8 * megabyte,
+                  [&] {
+                      TrackState state;
+                      QuietView view;
+                      const ReadOutcome outcome = loadTrack(state, fs, view, track).outcome;
+                      return outcome == ReadOutcome::Loaded && state.infEntries.empty() ? 0 : 1;
+                  }),
               0);
 }
 
@@ -124,25 +121,26 @@ TEST_F(MemoryLimitTest, BlankLinesLoadWithRoomForTwiceTheirSize) {
 TEST_F(MemoryLimitTest, ATableThatDoesNotFitIsAReadFailure) {
     const std::string big = trackOf("Big", repeated("L12 3\r\n", 8 * megabyte));
     const std::string small = trackOf("Small", "NAME 'Small'\r\n");
-    EXPECT_EQ(runWithHeadroom(12 * megabyte,
-                              [&] {
-                                  TrackState state;
-                                  QuietView view;
-                                  if (loadTrack(state, fs, view, small) != LoadOutcome::Loaded) {
-                                      return 1;
-                                  }
-                                  if (loadTrack(state, fs, view, big) != LoadOutcome::ReadFailed) {
-                                      return 2;
-                                  }
-                                  if (view.failure != infPathOf(big) + ": " + outOfMemory ||
-                                      !state.infEntries.empty() || state.loading) {
-                                      return 3;
-                                  }
-                                  if (loadTrack(state, fs, view, small) != LoadOutcome::Loaded) {
-                                      return 4;
-                                  }
-                                  return state.getValue("name") == "'Small'" ? 0 : 5;
-                              }),
+    EXPECT_EQ(runWithHeadroom(
+                  12 * megabyte,
+                  [&] {
+                      TrackState state;
+                      QuietView view;
+                      if (loadTrack(state, fs, view, small).outcome != ReadOutcome::Loaded) {
+                          return 1;
+                      }
+                      if (loadTrack(state, fs, view, big).outcome != ReadOutcome::OutOfMemory) {
+                          return 2;
+                      }
+                      if (view.failure != infPathOf(big) + ": " + outOfMemory ||
+                          !state.infEntries.empty() || state.loading) {
+                          return 3;
+                      }
+                      if (loadTrack(state, fs, view, small).outcome != ReadOutcome::Loaded) {
+                          return 4;
+                      }
+                      return state.getValue("name") == "'Small'" ? 0 : 5;
+                  }),
               0);
 }
 
@@ -157,7 +155,7 @@ TEST_F(MemoryLimitTest, AFileThatDoesNotFitIsASaveFailure) {
                         [&] {
                             TrackState state;
                             QuietView view;
-                            if (loadTrack(state, fs, view, track) != LoadOutcome::Loaded) {
+                            if (loadTrack(state, fs, view, track).outcome != ReadOutcome::Loaded) {
                                 return 1;
                             }
                             const std::size_t entries = state.infEntries.size();
@@ -176,7 +174,9 @@ TEST_F(MemoryLimitTest, AFileThatDoesNotFitIsASaveFailure) {
 // Throws where a file's bytes are held: the copy of a file read, and the file a save writes.
 class ExhaustedFileSystem : public PosixFileSystem {
   public:
-    FsStatus readFile(const std::string&, FileBytes&) override { throw std::bad_alloc(); }
+    FsStatus readFile(const std::string&, FileBytes&, FileIdentity&) override {
+        throw std::bad_alloc();
+    }
     FsStatus replaceFile(const std::string&, std::string_view) override { throw std::bad_alloc(); }
 };
 
@@ -189,7 +189,7 @@ TEST(AllocationFailureTest, ReadAndSaveReportThatMemoryRanOut) {
     TrackState state;
     state.infEntries = {{"OLD", "1", ""}};
     QuietView view;
-    EXPECT_EQ(loadTrack(state, fs, view, track), LoadOutcome::ReadFailed);
+    EXPECT_EQ(loadTrack(state, fs, view, track).outcome, ReadOutcome::OutOfMemory);
     EXPECT_EQ(view.failure, infPathOf(track) + ": " + outOfMemory);
     EXPECT_TRUE(state.infEntries.empty());
     EXPECT_FALSE(state.loading);

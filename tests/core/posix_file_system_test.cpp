@@ -244,26 +244,35 @@ class FileSystemWithoutNoReplace : public PosixFileSystem {
     }
 };
 
-TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagFilesAreLinkedOverAndFoldersRefused) {
+// The target's name is reserved first, so nothing that is there can be replaced; a rename that
+// fails leaves no reservation behind.
+TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagTargetsAreReservedFirst) {
     FileSystemWithoutNoReplace old;
     writeBytes(temp / "a", "a");
     writeBytes(temp / "b", "b");
     makeFolder(temp / "folder");
+    writeBytes(temp / "folder/inside", "inside");
+    makeFolder(temp / "empty");
 
-    const FsStatus taken = old.renameNoReplace(temp / "a", temp / "b");
-    EXPECT_EQ(taken.reason, std::strerror(EEXIST));
-    const FsStatus folder = old.renameNoReplace(temp / "folder", temp / "moved");
-    EXPECT_EQ(folder.reason, std::strerror(EINVAL));
+    EXPECT_EQ(old.renameNoReplace(temp / "a", temp / "b").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "folder", temp / "empty").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "a", temp / "empty").reason, std::strerror(EEXIST));
+    EXPECT_EQ(old.renameNoReplace(temp / "folder", temp / "folder/sub").reason,
+              std::strerror(EINVAL));
     EXPECT_TRUE(old.renameNoReplace(temp / "a", temp / "c").ok);
+    EXPECT_TRUE(old.renameNoReplace(temp / "folder", temp / "moved").ok);
 
-    EXPECT_EQ(namesIn(temp.path()), (std::vector<std::string>{"b", "c", "folder"}));
+    EXPECT_EQ(namesIn(temp.path()), (std::vector<std::string>{"b", "c", "empty", "moved"}));
+    EXPECT_EQ(namesIn(temp / "moved"), std::vector<std::string>{"inside"});
     EXPECT_EQ(readBytes(temp / "b"), "b");
     EXPECT_EQ(readBytes(temp / "c"), "a");
+    EXPECT_EQ(readBytes(temp / "moved/inside"), "inside");
 }
 
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {
     FileBytes bytes("kept");
-    EXPECT_FALSE(fs.readFile(temp.path(), bytes).ok);
+    FileIdentity identity;
+    EXPECT_FALSE(fs.readFile(temp.path(), bytes, identity).ok);
     EXPECT_EQ(bytes.view(), "kept");
 }
 

@@ -49,6 +49,16 @@ for option in --version -v; do
     empty err
 done
 
+# Output that cannot be written is a failure a script sees, not a silent success.
+for option in --help --version; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/config" timeout 30 "$binary" "$option" >/dev/full \
+        2>"$work/err" || status=$?
+    [ "$status" -ne 0 ] || fail "trackloom $option >/dev/full: status 0"
+    holds err "trackloom: cannot write the output: No space left on device"
+done
+
 run 2 --bogus
 empty out
 holds err "trackloom: Unknown option 'bogus'."

@@ -44,7 +44,7 @@ class FakeDialogs : public trackloom::Dialogs {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return SaveAnswer::Cancel;
     }
-    std::optional<QColor> chooseColor(QWidget*) override {
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;
     }

@@ -53,8 +53,7 @@ class ScriptedListing : public trackloom::PosixFileSystem {
     std::string folder;
     std::vector<trackloom::FolderEntry> entries;
 
-    std::optional<std::vector<trackloom::FolderEntry>>
-    listFolder(const std::string& path) override {
+    trackloom::FolderListing listFolder(const std::string& path) override {
         return path == folder ? entries : PosixFileSystem::listFolder(path);
     }
 };

@@ -21,9 +21,7 @@ class CountingView : public TrackView {
     void enableEditing(bool enabled) override { editing = enabled; }
     void fillFields() override { ++fills; }
     void clearFields() override {}
-    void readFailed(const std::string& /*path*/, const std::string& /*reason*/) override {
-        ++failures;
-    }
+    void readFailed(const TrackRead&) override { ++failures; }
 };
 
 // Reads the bytes as the description file of a track, then writes the table and reads that
@@ -34,7 +32,7 @@ class BadInputCore : public ::testing::Test {
         const std::string folder = tree.path() + "Track";
         testing::makeFolder(folder);
         testing::writeBytes(folder + "/Track.inf", bytes);
-        ASSERT_EQ(loadTrack(state, fs, view, folder), LoadOutcome::Loaded);
+        ASSERT_EQ(loadTrack(state, fs, view, folder).outcome, ReadOutcome::Loaded);
         EXPECT_EQ(view.fills, 1);
         EXPECT_EQ(view.failures, 0);
         EXPECT_TRUE(view.editing);

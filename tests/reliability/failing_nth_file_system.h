@@ -31,17 +31,17 @@ class FailingNthFileSystem : public PosixFileSystem {
         return failed() ? steps[static_cast<std::size_t>(failAt - 1)] : std::string();
     }
 
-    std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder) override {
+    FolderListing listFolder(const std::string& folder) override {
         if (take("list " + folder)) {
-            return std::nullopt;
+            return FolderListing::failure(injectedReason);
         }
         return PosixFileSystem::listFolder(folder);
     }
-    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override {
         if (take("read " + path)) {
             return FsStatus::failure(injectedReason);
         }
-        return PosixFileSystem::readFile(path, bytes);
+        return PosixFileSystem::readFile(path, bytes, identity);
     }
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override {
         if (take("replace " + path)) {

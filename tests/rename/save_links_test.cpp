@@ -17,7 +17,7 @@ class SaveLinks : public SaveFixture {
     bool opensAgain(const std::string& name) {
         TrackState reread;
         QuietTrackView quiet;
-        return loadTrack(reread, fs, quiet, parent() + name) == LoadOutcome::Loaded &&
+        return loadTrack(reread, fs, quiet, parent() + name).outcome == ReadOutcome::Loaded &&
                reread.infEntries.size() == state.infEntries.size();
     }
 };

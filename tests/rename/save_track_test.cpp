@@ -229,8 +229,37 @@ TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndAShortOneIsNot) {
               "refusal The track folder was not renamed and nothing was saved.\rThe name is too "
               "long for a track this deep in its folders: the path of its longest file would "
               "take " +
-                  std::to_string(longest) + " bytes, and the system allows at most 4095.");
+                  std::to_string(longest) + " bytes, and the drive allows at most 4095.");
     EXPECT_EQ(saveTrack(state, fs, view, deep, "new"), SaveOutcome::Saved);
+}
+
+// A drive with shorter limits than Linux's own (an old FAT stick, a network share).
+class DriveWithShortLimits : public PosixFileSystem {
+  public:
+    explicit DriveWithShortLimits(std::size_t pathLimit) : pathLimit_(pathLimit) {}
+    std::size_t maxNameLength(const std::string&) override { return 40; }
+    std::size_t maxPathLength(const std::string&) override { return pathLimit_; }
+
+  private:
+    std::size_t pathLimit_;
+};
+
+TEST_F(SaveTrack, NameLimitsAreTheDrives) {
+    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}}));
+    DriveWithShortLimits drive(parent().size() + 60);
+    const std::string heading = "refusal The track folder was not renamed and nothing was saved.\r";
+
+    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(36, 'n')), SaveOutcome::Refused);
+    EXPECT_EQ(view.calls().back(), heading + "The name is too long for this file system: it takes "
+                                             "at most 35 bytes.");
+    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(30, 'n')), SaveOutcome::Refused);
+    EXPECT_EQ(view.calls().back(),
+              heading +
+                  "The name is too long for a track this deep in its folders: the path of "
+                  "its longest file would take " +
+                  std::to_string(parent().size() + 66) + " bytes, and the drive allows at most " +
+                  std::to_string(parent().size() + 60) + ".");
+    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(25, 'n')), SaveOutcome::Saved);
 }
 
 struct Collision {

@@ -79,19 +79,17 @@ std::string bytesOf(const QString& shown) {
     return encodeCodePage(shown).value_or("<not in the code page>");
 }
 
-// The value of the first entry stored under exactly this label.
-std::optional<std::string> firstExact(const TrackState& state, const std::string& label) {
-    for (const infEntry& entry : state.infEntries) {
-        if (entry.label.view() == label) {
-            return std::string(entry.value.view());
-        }
+// The value every reader takes: that of the first entry of this label in any letter case.
+std::optional<std::string> valueRead(const TrackState& state, const std::string& label) {
+    if (!state.labelExists(label)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return state.getValue(label);
 }
 
 AssertionResult expectStored(const TrackState& state, const std::string& label,
                              const std::string& value) {
-    const auto stored = firstExact(state, label);
+    const auto stored = valueRead(state, label);
     if (stored != value) {
         return AssertionFailure() << label << " holds "
                                   << (stored ? "\"" + *stored + "\"" : std::string("no entry"))

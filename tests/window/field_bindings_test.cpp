@@ -2,6 +2,10 @@
 #include "shown_text.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
+#include <QStyle>
+#include <QToolTip>
+
 namespace trackloom {
 namespace {
 
@@ -142,30 +146,84 @@ TEST_F(BindingsTest, MovingASliderStoresItsWholeValue) {
     EXPECT_EQ(state.infEntries.back(), (infEntry{"MODELRGBPER", "5", ""}));
 }
 
-TEST_F(BindingsTest, NumberBoxStoresOnlyNumericText) {
+// The box takes a number, or the start of one while it is typed, and the table always holds
+// what the box shows; every other character is refused with the reason under the box.
+TEST_F(BindingsTest, NumberBoxTakesOnlyANumberAndTheTableHoldsWhatItShows) {
+    const QString notANumber = QStringLiteral(
+        ": a number is digits with at most one point, an optional sign before them and an "
+        "optional exponent after them.");
+    struct Case {
+        QString typed;
+        QString shown;
+        QString refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1,5"), QStringLiteral("115"), QStringLiteral("Refused \",\" (U+002C)")},
+        {QStringLiteral("abc"), QStringLiteral("1"), QStringLiteral("Refused \"c\" (U+0063)")},
+        {QStringLiteral("-2.5e+3"), QStringLiteral("12.5e+3"),
+         QStringLiteral("Refused \"-\" (U+002D)")},
+        {QStringLiteral(".5.e"), QStringLiteral("1.5e"), QStringLiteral("Refused \".\" (U+002E)")},
+        {QStringLiteral("7"), QStringLiteral("17"), QString()},
+    };
     pickTrackWith("VERTFOGSTART 12\r\nVERTFOGEND abc\r\n");
     QLineEdit* start = ui.editNumeric[0];
-    QLineEdit* end = ui.editNumeric[1];
     EXPECT_EQ(start->text(), QStringLiteral("12"));
-    EXPECT_EQ(end->text(), QString());
-
+    EXPECT_EQ(ui.editNumeric[1]->text(), QString());
     window->selFrame(2);
-    start->setFocus();
-    start->end(false);
-    QTest::keyClick(start, Qt::Key_Backspace);
-    EXPECT_EQ(value("vertfogstart"), "1");
-    QTest::keyClick(start, Qt::Key_Backspace);
-    EXPECT_EQ(start->text(), QString());
-    EXPECT_EQ(value("vertfogstart"), "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        start->setText(QStringLiteral("1"));
+        typeAtEnd(start, c.typed);
+        EXPECT_EQ(start->text(), c.shown);
+        EXPECT_EQ(value("vertfogstart"), c.shown.toStdString());
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  c.refused.isEmpty() ? QString() : c.refused + notANumber);
+    }
 
-    typeAtEnd(end, QStringLiteral("-"));
-    EXPECT_EQ(value("vertfogend"), "abc");
-    // A blank at the end would not read back: it is refused as typed.
-    typeAtEnd(end, QStringLiteral("5.e1 "));
-    EXPECT_EQ(end->text(), QStringLiteral("-5.e1"));
-    EXPECT_EQ(value("vertfogend"), "-5.e1");
-    typeAtEnd(end, QStringLiteral("x"));
-    EXPECT_EQ(value("vertfogend"), "-5.e1");
+    // Emptied or unfinished, the box still shows what the table holds.
+    QTest::keyClick(start, Qt::Key_Backspace);
+    QTest::keyClick(start, Qt::Key_Backspace);
+    EXPECT_EQ(value("vertfogstart"), "");
+    typeAtEnd(ui.editNumeric[1], QStringLiteral("-"));
+    EXPECT_EQ(value("vertfogend"), "-");
+    typeAtEnd(ui.editNumeric[1], QStringLiteral("4e"));
+    EXPECT_EQ(value("vertfogend"), "-4e");
+}
+
+// The number shows in a tooltip while the handle is dragged and on hover; the slider's own
+// value and accessible value stay its number.
+TEST_F(BindingsTest, ASlidersValueShowsInATooltipWhileDraggedAndOnHover) {
+    pickTrackWith("WORLDRGBPER 40\r\n");
+    window->selFrame(1);
+    QSlider* world = ui.editSld[2];
+    const QRect before = world->geometry();
+    EXPECT_EQ(world->toolTip(), QStringLiteral("40"));
+
+    QToolTip::hideText();
+    const int y = world->height() / 2;
+    const int handleX = QStyle::sliderPositionFromValue(0, 100, 40, world->width()) + 4;
+    QTest::mousePress(world, Qt::LeftButton, {}, QPoint(handleX, y));
+    QTest::mouseMove(world, QPoint(world->width() - 2, y));
+    ASSERT_GT(world->value(), 40);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::number(world->value()));
+    QTest::mouseRelease(world, Qt::LeftButton, {}, QPoint(world->width() - 2, y));
+    EXPECT_EQ(value("worldrgbper"), std::to_string(world->value()));
+
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, y), world->mapToGlobal(QPoint(5, y)));
+    QApplication::sendEvent(world, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::number(world->value()));
+
+    auto* accessible = QAccessible::queryAccessibleInterface(world);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), world->value());
+    EXPECT_EQ(world->geometry(), before);
 }
 
 // How FOGCOLOR reads is the core's rule, tested there; here, that the swatch shows what it
@@ -191,6 +249,7 @@ TEST_F(BindingsTest, ColourDialogStoresThreeComponentsAndCancelChangesNothing) {
     dialogs.colourAnswers.push_back(std::nullopt);
     QTest::mouseClick(ui.Command1, Qt::LeftButton);
     EXPECT_EQ(dialogs.colourDialogs, 1);
+    EXPECT_EQ(dialogs.colourDialogInitials, std::vector<QColor>{QColor(1, 2, 3)});
     EXPECT_EQ(value("fogcolor"), "1 2 3");
     EXPECT_EQ(ui.picFogColor->colour(), QColor(1, 2, 3));
 
@@ -199,6 +258,9 @@ TEST_F(BindingsTest, ColourDialogStoresThreeComponentsAndCancelChangesNothing) {
     EXPECT_EQ(value("fogcolor"), "10 20 30");
     EXPECT_EQ(ui.picFogColor->colour(), QColor(10, 20, 30));
     EXPECT_EQ(ui.attributeRows->rows()[0].value, "10 20 30");
+    dialogs.colourAnswers.push_back(std::nullopt);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.colourDialogInitials.back(), QColor(10, 20, 30));
 
     state.setValue("fogcolor", "0 0 200");
     QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
@@ -217,21 +279,19 @@ TEST_F(BindingsTest, ReadingATrackLeavesTheTableAsTheFileHasIt) {
     EXPECT_EQ(state.infEntries, expected);
 }
 
-TEST_F(BindingsTest, EditOfALowerCaseLabelAppendsAnUpperCaseEntry) {
+TEST_F(BindingsTest, EditOfALowerCaseLabelChangesTheFilesOwnEntry) {
     pickTrackWith("farclip 500\r\nNAME 'x'\r\n");
     EXPECT_EQ(ui.editSld[0]->value(), 500);
     window->selFrame(2);
     ui.editSld[0]->setFocus();
     QTest::keyClick(ui.editSld[0], Qt::Key_Right);
 
-    ASSERT_EQ(state.infEntries.size(), 3u);
-    EXPECT_EQ(state.infEntries[0], (infEntry{"farclip", "500", ""}));
-    EXPECT_EQ(state.infEntries[2], (infEntry{"FARCLIP", "501", ""}));
-    EXPECT_EQ(ui.attributeRows->rows()[0].value, "500");
-    EXPECT_EQ(ui.attributeRows->rows()[2], (AttributeRow{"FARCLIP", "FARCLIP", "501"}));
+    EXPECT_EQ(state.infEntries,
+              (std::vector<infEntry>{{"farclip", "501", ""}, {"NAME", "'x'", ""}}));
+    EXPECT_EQ(ui.attributeRows->rows()[0], (AttributeRow{"farclip", "farclip", "501"}));
 
     QTest::mouseClick(ui.cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(ui.editSld[0]->value(), 500);
+    EXPECT_EQ(ui.editSld[0]->value(), 501);
 }
 
 TEST_F(BindingsTest, CodePageBytesRoundTripAndOtherCharactersAreRefused) {

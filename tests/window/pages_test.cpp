@@ -121,6 +121,27 @@ TEST_F(PagesTest, AReadFailureNamesTheFileAndLeavesNothingToSave) {
     EXPECT_TRUE(ui.fbMain->isEnabled());
 }
 
+// Its every other byte a NUL, UTF-16 cannot be edited as bytes; saving it would ruin it.
+TEST_F(PagesTest, AUtf16FileIsNamedAsSuchAndLeftAsItIs) {
+    pickTrackWith("NAME 'Toy by Bob'\r\n");
+    const QByteArray utf16("\xff\xfeN\0A\0M\0E\0 \0x\0", 14);
+    const QString wide = makeTrack(QStringLiteral("Wide"), utf16);
+    pick(wide);
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("The description file '") +
+                                                    wide +
+                                                    QStringLiteral("/Wide.inf' is UTF-16 text")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(state.infEntries.empty());
+    EXPECT_FALSE(ui.cmdSave->isEnabled());
+    EXPECT_FALSE(ui.frames[0]->isEnabled());
+    QFile file(wide + QStringLiteral("/Wide.inf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), utf16);
+}
+
 TEST_F(PagesTest, ExitClosesTheWindowAndRemembersTheBrowsersFolder) {
     click(ui.cmdExit);
     EXPECT_FALSE(window->isVisible());

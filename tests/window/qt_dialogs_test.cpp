@@ -172,19 +172,20 @@ TEST(QtDialogs, SaveQuestionTakesReturnAsSaveAndEscapeAsCancel) {
     EXPECT_TRUE(discard.answered());
 }
 
-TEST(QtDialogs, ColourDialogReturnsThePickOrNothingOnCancel) {
+TEST(QtDialogs, ColourDialogOpensOnTheGivenColourAndReturnsThePickOrNothingOnCancel) {
     QtDialogs dialogs;
     ModalAnswer<QColorDialog> picked([](QColorDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trackloom"));
         EXPECT_TRUE(dialog.testOption(QColorDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.currentColor(), QColor(200, 100, 50));
         dialog.setCurrentColor(QColor(10, 20, 30));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.chooseColor(nullptr), QColor(10, 20, 30));
+    EXPECT_EQ(dialogs.chooseColor(nullptr, QColor(200, 100, 50)), QColor(10, 20, 30));
     EXPECT_TRUE(picked.answered());
 
     ModalAnswer<QColorDialog> cancelled([](QColorDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.chooseColor(nullptr), std::nullopt);
+    EXPECT_EQ(dialogs.chooseColor(nullptr, Qt::black), std::nullopt);
     EXPECT_TRUE(cancelled.answered());
 }
 

@@ -26,6 +26,8 @@ class ScriptedDialogs : public Dialogs {
     // Nothing stands for Cancel; once the script runs out, every prompt is cancelled.
     std::deque<std::optional<QString>> promptAnswers;
     int colourDialogs = 0;
+    // The colour each colour dialog opened on.
+    std::vector<QColor> colourDialogInitials;
     std::vector<QString> saveQuestions;
     // Once the script runs out, every question is answered with Discard, which goes on as a
     // window without the question would.
@@ -58,8 +60,9 @@ class ScriptedDialogs : public Dialogs {
         saveAnswers.pop_front();
         return answer;
     }
-    std::optional<QColor> chooseColor(QWidget* /*parent*/) override {
+    std::optional<QColor> chooseColor(QWidget* /*parent*/, const QColor& initial) override {
         ++colourDialogs;
+        colourDialogInitials.push_back(initial);
         if (colourAnswers.empty()) {
             return std::nullopt;
         }

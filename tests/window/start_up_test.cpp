@@ -25,9 +25,9 @@ namespace {
 class CountingFileSystem : public PosixFileSystem {
   public:
     int reads = 0;
-    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override {
         ++reads;
-        return PosixFileSystem::readFile(path, bytes);
+        return PosixFileSystem::readFile(path, bytes, identity);
     }
 };
 

@@ -10,11 +10,11 @@ class SwitchableFileSystem : public PosixFileSystem {
   public:
     bool failReads = false;
 
-    FsStatus readFile(const std::string& path, FileBytes& bytes) override {
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override {
         if (failReads) {
             return FsStatus::failure("Input/output error");
         }
-        return PosixFileSystem::readFile(path, bytes);
+        return PosixFileSystem::readFile(path, bytes, identity);
     }
 };
 

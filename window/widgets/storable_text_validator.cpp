@@ -5,8 +5,6 @@
 
 namespace trackloom {
 
-namespace {
-
 // Names the character by its code as well, since it may not show on screen.
 QString refusedCharacter(char32_t character, const QString& why) {
     const QString code =
@@ -14,8 +12,6 @@ QString refusedCharacter(char32_t character, const QString& why) {
     return QStringLiteral("Refused \"%1\" (U+%2): %3.")
         .arg(QString::fromUcs4(&character, 1), code, why);
 }
-
-} // namespace
 
 StorableTextValidator::StorableTextValidator(StoredValue storedValue, QObject* parent)
     : QValidator(parent), storedValue_(std::move(storedValue)) {}

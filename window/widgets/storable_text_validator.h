@@ -7,6 +7,9 @@
 
 namespace trackloom {
 
+// The words of a refusal that blames one character: what it is, its code, and `why`.
+QString refusedCharacter(char32_t character, const QString& why);
+
 // Refuses, where it is typed or pasted, text that the description file could not give back as
 // it was typed: a character its code page cannot hold, or a value the file's rule of what it can
 // hold refuses (a line break, a semicolon). Each refusal is told with what was refused and why.

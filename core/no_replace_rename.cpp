@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "no_replace_rename.h"
+
+#include "paths.h"
+#include "text_case.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trackloom {
+
+namespace {
+
+struct FolderCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The empty file we made keeps its identity until someone else replaces it; only then is it no
+// longer ours to remove.
+void removeReservedFile(const std::string& path, const struct stat& reserved) {
+    struct stat now {};
+    if (::lstat(path.c_str(), &now) == 0 && now.st_dev == reserved.st_dev &&
+        now.st_ino == reserved.st_ino && now.st_size == 0) {
+        ::unlink(path.c_str());
+    }
+}
+
+// Renames `from` onto the empty entry we reserved at `to`. The reservation goes again when the
+// rename fails; an empty folder that someone filled meanwhile stays, rmdir refuses it.
+int moveOntoReservation(const std::string& from, const std::string& to, bool folder,
+                        const struct stat& reserved) {
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    if (!folder) {
+        removeReservedFile(to, reserved);
+        return error;
+    }
+    ::rmdir(to.c_str());
+    // Some drivers (fusefat) refuse to rename a folder onto an empty one. A folder can replace
+    // nothing but an empty folder, never a file or anything that holds data, so once the
+    // reservation is gone a plain rename is as safe.
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : error;
+}
+
+// Takes `to` for us alone, or fails with EEXIST when anything holds the name.
+int reserve(const std::string& to, bool folder, struct stat& reserved) {
+    if (folder) {
+        if (::mkdir(to.c_str(), 0700) != 0) {
+            return errno;
+        }
+        return ::lstat(to.c_str(), &reserved) == 0 ? 0 : errno;
+    }
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fstat(fd, &reserved) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0) {
+        ::unlink(to.c_str());
+    }
+    return error;
+}
+
+int renameOntoReservation(const std::string& from, const std::string& to) {
+    struct stat source {};
+    if (::lstat(from.c_str(), &source) != 0) {
+        return errno;
+    }
+    const bool folder = S_ISDIR(source.st_mode);
+    struct stat reserved {};
+    if (const int error = reserve(to, folder, reserved); error != 0) {
+        return error;
+    }
+    return moveOntoReservation(from, to, folder, reserved);
+}
+
+int renameStep(const std::string& from, const std::string& to, const ExclusiveRename& exclusive) {
+    if (exclusive(from.c_str(), to.c_str()) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL) {
+        return errno;
+    }
+    return renameOntoReservation(from, to);
+}
+
+// Whether `to` is taken only by `from` itself, met through a drive that ignores letter case:
+// the folder lists the source under its own name and nothing under the target's exact name.
+bool takenOnlyByItself(const std::string& from, const std::string& to) {
+    const std::string folder = parentPath(to);
+    const std::string source = folderName(from);
+    const std::string target = folderName(to);
+    if (parentPath(from) != folder || source == target || !equalsIgnoreCase(source, target)) {
+        return false;
+    }
+    const std::unique_ptr<DIR, FolderCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+    if (!dir) {
+        return false;
+    }
+    bool sourceListed = false;
+    while (const dirent* item = ::readdir(dir.get())) {
+        if (item->d_name == target) {
+            return false;
+        }
+        sourceListed = sourceListed || item->d_name == source;
+    }
+    return sourceListed;
+}
+
+// A unique temporary name beside `from`, reserved as an empty entry of the source's kind.
+int reserveTemporary(const std::string& from, bool folder, std::string& temporary,
+                     struct stat& reserved) {
+    temporary = parentPath(from) + caseStepPrefix + "XXXXXX";
+    if (folder) {
+        if (::mkdtemp(temporary.data()) == nullptr) {
+            return errno;
+        }
+        return ::lstat(temporary.c_str(), &reserved) == 0 ? 0 : errno;
+    }
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fstat(fd, &reserved) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+int renameThroughTemporary(const std::string& from, const std::string& to,
+                           const ExclusiveRename& exclusive) {
+    const bool folder = isFolder(from);
+    std::string temporary;
+    struct stat reserved {};
+    if (const int error = reserveTemporary(from, folder, temporary, reserved); error != 0) {
+        return error;
+    }
+    if (const int error = moveOntoReservation(from, temporary, folder, reserved); error != 0) {
+        return error;
+    }
+    const int error = renameStep(temporary, to, exclusive);
+    if (error != 0) {
+        renameStep(temporary, from, exclusive);
+    }
+    return error;
+}
+
+} // namespace
+
+int renameWithoutReplacing(const std::string& from, const std::string& to,
+                           const ExclusiveRename& exclusive) {
+    const int error = renameStep(from, to, exclusive);
+    if (error == EEXIST && takenOnlyByItself(from, to)) {
+        return renameThroughTemporary(from, to, exclusive);
+    }
+    return error;
+}
+
+} // namespace trackloom

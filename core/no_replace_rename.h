@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace trackloom {
+
+// A rename that fails with EEXIST when the target exists: 0, or -1 with errno set.
+// EINVAL means the file system does not know how to refuse (FUSE drivers such as ntfs-3g and
+// exfat-fuse answer renameat2's RENAME_NOREPLACE so).
+using ExclusiveRename = std::function<int(const char* from, const char* to)>;
+
+// Renames a file or folder without ever replacing anything but an empty reservation of our own:
+// where the file system cannot refuse an existing target, the target's name is first taken
+// exclusively (an empty folder or file) and the source renamed onto it. A change of letter case
+// alone on a drive that ignores case goes through a short temporary name in two steps.
+// Returns 0, or the errno of the step that failed.
+int renameWithoutReplacing(const std::string& from, const std::string& to,
+                           const ExclusiveRename& exclusive);
+
+// The prefix of the temporary names a change of letter case passes through; not the prefix of
+// the save's own temporary files, which are removed as leftovers.
+inline constexpr const char* caseStepPrefix = ".tl~";
+
+} // namespace trackloom
