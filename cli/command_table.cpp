@@ -38,9 +38,10 @@ when no entry has that label.
 its label and comment kept; when no entry has the label, an entry with the
 label in capitals is added at the end. Then the description file is saved as
 Trackloom's Save does, without a rename. A label or value the file cannot hold
-as given, or a value outside the range of the slider that shows it (FARCLIP and
-FOGSTART 0 to 20000, WORLDRGBPER, MODELRGBPER and INSTANCERGBPER 0 to 100), is
-refused (exit 2) before anything is read.
+as given, or, for a label that a slider of the window shows (FARCLIP, FOGSTART,
+WORLDRGBPER, MODELRGBPER, INSTANCERGBPER), a value that is not a number within
+the slider's range, is refused (exit 2, the message names the range) before
+anything is read.
 )",
      false, false, [](std::size_t count) { return count >= 3 && count % 2 == 1; },
      "set takes a TRACK and one or more LABEL VALUE pairs", runSet},

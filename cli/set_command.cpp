@@ -1,7 +1,11 @@
 #include "commands.h"
 #include "locked_track.h"
+#include "page_fields.h"
 #include "text_arguments.h"
 #include "track_folder.h"
+
+#include <optional>
+#include <string>
 
 namespace trackloom::cli {
 
@@ -11,6 +15,18 @@ struct Assignment {
     std::string label;
     std::string value;
 };
+
+// A value the slider that shows the label could not show: the window would show 0 instead, and
+// the next edit there would store that.
+std::optional<std::string> sliderRefusal(const Assignment& assignment) {
+    const SliderField* slider = sliderFieldFor(assignment.label);
+    if (!slider || isWithinSlider(assignment.value, *slider)) {
+        return std::nullopt;
+    }
+    return "the value \"" + assignment.value + "\" of " + assignment.label +
+           " is refused: its slider takes a number from " + std::to_string(slider->minimum) +
+           " to " + std::to_string(slider->maximum);
+}
 
 } // namespace
 
@@ -24,6 +40,10 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
             return ExitCode::Usage;
         }
         assignments.push_back({label.bytes, value.bytes});
+        if (const auto refusal = sliderRefusal(assignments.back())) {
+            printError(console.err, *refusal);
+            return ExitCode::Usage;
+        }
     }
     const auto lock = lockForChange(arguments.operands[0], console.err);
     if (!lock) {

@@ -1,5 +1,6 @@
 #include "track_problems.h"
 
+#include "fog_colour.h"
 #include "inf_entry.h"
 #include "numeric_text.h"
 #include "page_fields.h"
@@ -15,8 +16,6 @@ namespace trackloom::cli {
 
 namespace {
 
-constexpr int colourMaximum = 255;
-
 // The line each entry of the table was read from: the table holds one entry for every line
 // that has a label, in order.
 std::vector<std::size_t> entryLines(const TrackState& state) {
@@ -31,63 +30,39 @@ std::vector<std::size_t> entryLines(const TrackState& state) {
     return lines;
 }
 
-bool isWithin(std::string_view text, double minimum, double maximum) {
-    const auto number = numericValue(text);
-    return number && *number >= minimum && *number <= maximum;
-}
-
-// Split as the swatch splits it: at the first and the last blank.
-bool isFogColour(std::string_view value) {
-    const auto first = value.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view text = value.substr(first, value.find_last_not_of(' ') - first + 1);
-    const auto firstBlank = text.find(' ');
-    if (firstBlank == std::string_view::npos) {
-        return false;
-    }
-    const auto lastBlank = text.rfind(' ');
-    const std::string_view parts[] = {text.substr(0, firstBlank),
-                                      text.substr(firstBlank, lastBlank - firstBlank),
-                                      text.substr(lastBlank + 1)};
-    return std::all_of(std::begin(parts), std::end(parts),
-                       [](std::string_view part) { return isWithin(part, 0, colourMaximum); });
-}
-
 // A problem with the value of the entry a page shows, if it has one.
 std::optional<TrackProblem> valueProblem(const infEntry& entry, std::size_t line) {
-    const std::string tag = toLowerAscii(entry.label);
     const std::string value = entry.value;
-    for (const SliderField& slider : sliderFields) {
-        if (tag != slider.tag) {
-            continue;
-        }
+    if (const SliderField* slider = sliderFieldFor(entry.label)) {
         if (!isNumeric(value)) {
             return entryProblem(ProblemKind::NotANumber, line, entry.label, value);
         }
-        if (!isWithin(value, slider.minimum, slider.maximum)) {
+        if (!isWithinSlider(value, *slider)) {
             TrackProblem problem = entryProblem(ProblemKind::OutOfRange, line, entry.label, value);
-            problem.minimum = slider.minimum;
-            problem.maximum = slider.maximum;
+            problem.minimum = slider->minimum;
+            problem.maximum = slider->maximum;
             return problem;
         }
         return std::nullopt;
     }
-    const bool numberBox =
-        std::find(numberBoxTags.begin(), numberBoxTags.end(), tag) != numberBoxTags.end();
     // An empty number box shows an empty value as it is stored.
-    if (numberBox && !value.empty() && !isNumeric(value)) {
+    if (isNumberBoxLabel(entry.label) && !value.empty() && !isNumeric(value)) {
         return entryProblem(ProblemKind::NotANumber, line, entry.label, value);
     }
-    if (tag == fogColourTag && !isFogColour(value)) {
+    if (equalsIgnoreCase(entry.label, fogColourTag) && !isFogColourValue(value)) {
         return entryProblem(ProblemKind::FogColour, line, entry.label, value);
     }
     return std::nullopt;
 }
 
+// Built by appending: GCC 12 warns of a false overlap (-Wrestrict) in "\"" + std::string.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
 } // namespace
@@ -166,7 +141,7 @@ std::string problemMessage(const TrackProblem& problem, std::string_view trackNa
         return entry + " is out of the range " + std::to_string(problem.minimum) + " to " +
                std::to_string(problem.maximum);
     case ProblemKind::FogColour:
-        return entry + " is not three numbers of 0 to " + std::to_string(colourMaximum);
+        return entry + " is not three numbers of 0 to " + std::to_string(fogColourMaximum);
     case ProblemKind::RepeatedLabel:
         return line + texts.fromFile(problem.label) + " repeats the label of line " +
                std::to_string(problem.firstLine) + ", which is the one used";

@@ -1,6 +1,7 @@
 #include "fog_colour.h"
 
 #include "numeric_text.h"
+#include "trimming.h"
 
 namespace trackloom {
 
@@ -13,32 +14,37 @@ int componentFrom(std::string_view part) {
     if (!number || *number <= 0) {
         return 0;
     }
-    if (*number >= 255) {
-        return 255;
+    if (*number >= fogColourMaximum) {
+        return fogColourMaximum;
     }
     return static_cast<int>(roundHalfEven(*number));
 }
 
-std::string_view withoutOuterBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(blank);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
 } // namespace
 
-FogColour fogColourFromValue(std::string_view value) {
-    const std::string_view text = withoutOuterBlanks(value);
+std::array<std::string_view, 3> fogColourParts(std::string_view value) {
+    const std::string_view text = trimmed(value, isBlank);
     const auto firstBlank = text.find(blank);
     if (firstBlank == std::string_view::npos) {
-        return {componentFrom(text), 0, 0};
+        return {text, {}, {}};
     }
     const auto lastBlank = text.rfind(blank);
-    return {componentFrom(text.substr(0, firstBlank)),
-            componentFrom(text.substr(firstBlank, lastBlank - firstBlank)),
-            componentFrom(text.substr(lastBlank + 1))};
+    return {text.substr(0, firstBlank), text.substr(firstBlank, lastBlank - firstBlank),
+            text.substr(lastBlank + 1)};
+}
+
+FogColour fogColourFromValue(std::string_view value) {
+    const auto [red, green, blue] = fogColourParts(value);
+    return {componentFrom(red), componentFrom(green), componentFrom(blue)};
+}
+
+bool isFogColourValue(std::string_view value) {
+    for (const std::string_view part : fogColourParts(value)) {
+        if (!isNumberWithin(part, 0, fogColourMaximum)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string fogColourValue(const FogColour& colour) {

@@ -1,21 +1,13 @@
 #include "inf_entry.h"
 
+#include "trimming.h"
+
 #include <array>
 #include <cstring>
 
 namespace trackloom {
 
 namespace {
-
-std::string_view trimmedView(std::string_view text) {
-    while (!text.empty() && isLow(text.back())) {
-        text.remove_suffix(1);
-    }
-    while (!text.empty() && isLow(text.front())) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
 
 std::string_view between(const char* start, const char* stop) {
     return {start, static_cast<std::size_t>(stop - start)};
@@ -103,7 +95,7 @@ template <bool EndsAtCr> class LineSplitter {
 } // namespace
 
 std::string trimBlanks(std::string_view text) {
-    return std::string(trimmedView(text));
+    return std::string(trimmed(text, isLow));
 }
 
 LineParts splitLine(std::string_view line) {

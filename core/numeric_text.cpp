@@ -1,5 +1,7 @@
 #include "numeric_text.h"
 
+#include "trimming.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -9,8 +11,6 @@
 namespace trackloom {
 
 namespace {
-
-constexpr char blank = ' ';
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -29,11 +29,10 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
 
 // The number itself, without the blanks around it; nothing when the text has another form.
 std::optional<std::string_view> numberPart(std::string_view text) {
-    const auto first = text.find_first_not_of(blank);
-    if (first == std::string_view::npos) {
+    text = trimmed(text, isBlank);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(blank) - first + 1);
 
     std::size_t at = 0;
     if (isSign(text[at])) {
@@ -106,12 +105,9 @@ double roundHalfEven(double number) {
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1;
 }
 
-int sliderValueFor(std::string_view value, int minimum, int maximum) {
-    const auto number = numericValue(value);
-    if (!number || *number < minimum || *number > maximum) {
-        return 0;
-    }
-    return static_cast<int>(roundHalfEven(*number));
+bool isNumberWithin(std::string_view text, double minimum, double maximum) {
+    const auto number = numericValue(text);
+    return number && *number >= minimum && *number <= maximum;
 }
 
 } // namespace trackloom

@@ -21,8 +21,7 @@ std::optional<double> numericValue(std::string_view text);
 // The nearest whole number, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
 double roundHalfEven(double number);
 
-// What a slider shows for a stored value: the value made whole when it is numeric and lies
-// within the slider's range before rounding, else 0.
-int sliderValueFor(std::string_view value, int minimum, int maximum);
+// Whether the text is numeric and its number lies within the range, ends included.
+bool isNumberWithin(std::string_view text, double minimum, double maximum);
 
 } // namespace trackloom

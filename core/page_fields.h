@@ -21,9 +21,19 @@ inline constexpr std::array<SliderField, 5> sliderFields = {{
     {"instancergbper", 0, 100},
 }};
 
+// The slider that shows a label, in any letter case; nothing when no slider does.
+const SliderField* sliderFieldFor(std::string_view label);
+// Whether the slider shows the stored value as it is: a number within the slider's range.
+bool isWithinSlider(std::string_view value, const SliderField& field);
+// What a slider shows for a stored value: the value made whole when it is within the slider's
+// range before rounding, else 0.
+int sliderValueFor(std::string_view value, const SliderField& field);
+
 // The attributes shown in the Fog page's number boxes, which show a value only when it is
 // numeric.
 inline constexpr std::array<std::string_view, 2> numberBoxTags = {"vertfogstart", "vertfogend"};
+
+bool isNumberBoxLabel(std::string_view label);
 
 // Holds the name and author, split by the Name page.
 inline constexpr std::string_view nameTag = "name";

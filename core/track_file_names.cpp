@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_file_names.h"
 
+#include "trimming.h"
+
 #include <algorithm>
 
 namespace trackloom {
 
 namespace {
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 // Appends rather than using `"." + std::string(...)`, which GCC 12 at -O3 wrongly reports as
 // an overlapping copy (-Wrestrict).
@@ -27,7 +24,7 @@ std::vector<std::string> trackFileSuffixes() {
     for (std::size_t start = 0; start + extensionCellWidth <= extensionTable.size();
          start += extensionCellWidth) {
         const std::string_view cell = extensionTable.substr(start, extensionCellWidth);
-        suffixes.push_back(joined(".", withoutTrailingBlanks(cell)));
+        suffixes.push_back(joined(".", trimmedEnd(cell, isBlank)));
         suffixes.push_back(joined(".", cell.substr(0, 2)) + "-");
     }
     for (const char letter : texturePageLetters) {

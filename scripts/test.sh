@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, a short fuzz run of each fuzz target,
 # and the whole suite once more under the address and undefined-behaviour sanitizers. The
-# program is also built once as a distribution builds it: a plain Release configuration,
-# where warnings stay warnings.
+# programs are also built as a distribution builds them: once in a plain Release configuration
+# from the declared build dependencies alone (no GoogleTest, no Google Benchmark), with warnings
+# as errors so that none slips in; and as the Debian package, twice to compare the bytes, with
+# lintian and hardening-check, installed and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
@@ -10,8 +12,9 @@ fuzz_seconds="${TRACKLOOM_FUZZ_SECONDS:-30}"
 bash scripts/build.sh default
 bash scripts/build.sh asan
 bash scripts/build.sh fuzz
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)" --target trackloom
+cmake --fresh --no-warn-unused-cli -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTRACKLOOM_WERROR=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build build/release -j "$(nproc)"
 
 for target in roundtrip table; do
     work="$(mktemp -d)"
@@ -25,5 +28,6 @@ done
 
 ctest --preset asan
 ctest --preset slow
+TRACKLOOM_PACKAGE_JOBS="$(nproc)" ctest --preset debian
 # The whole suite last, so that its summary closes the run.
 ctest --preset default

@@ -52,8 +52,7 @@ void FieldBindings::fill(const QString& folderName) {
 
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
         const SliderField& field = sliderControls[i].field;
-        controls_.editSld[i]->setValue(
-            sliderValueFor(state_.getValue(field.tag), field.minimum, field.maximum));
+        controls_.editSld[i]->setValue(sliderValueFor(state_.getValue(field.tag), field));
     }
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const std::string value = state_.getValue(numberBoxControls[i].tag);

@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "NAME x\r\n",
                 {"name", "Caf\xc3\xa9 \xe2\x82\xac"},
                 "NAME\t\tCaf\xe9 \x80\r\n"},
+        // The ends of a slider's range are within it.
+        SetCase{"SliderValuesAtTheEndsOfTheirRange",
+                "A 1\r\n",
+                {"worldrgbper", "100", "FOGSTART", "0"},
+                "A\t\t1\r\nWORLDRGBPER\t100\r\nFOGSTART\t0\r\n"},
         SetCase{"EmptyValue", "A 1 ; one\r\n", {"a", ""}, "A\t\t\t\t\t\t\t; one\r\n"},
         SetCase{"ValuesMayLookLikeOptionsAfterTwoDashes",
                 "A 1\r\n",
@@ -114,6 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SemicolonInLabel",
                     {"A;", "1"},
                     "the label \"A;\" cannot be stored: a semicolon would start a comment"},
+        // A value the window's slider would show as 0, in any letter case of its label.
+        RefusalCase{"AboveTheSlidersRange",
+                    {"WORLDRGBPER", "500"},
+                    "the value \"500\" of WORLDRGBPER is refused: its slider takes a number "
+                    "from 0 to 100"},
+        RefusalCase{"BelowTheSlidersRange",
+                    {"farClip", "-1"},
+                    "the value \"-1\" of farClip is refused: its slider takes a number from 0 "
+                    "to 20000"},
+        RefusalCase{"NotANumberForASlider",
+                    {"fogstart", "far"},
+                    "the value \"far\" of fogstart is refused: its slider takes a number from 0 "
+                    "to 20000"},
         RefusalCase{"SemicolonInValue",
                     {"B", "1;2"},
                     "the value \"1;2\" cannot be stored: a semicolon would start a comment"},

@@ -1,4 +1,5 @@
 #include "numeric_text.h"
+#include "page_fields.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(NumericText, SliderShowsWholeNumbersWithinItsRangeElseZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("value '" + c.value + "'");
-        EXPECT_EQ(sliderValueFor(c.value, 0, c.maximum), c.shown);
+        EXPECT_EQ(sliderValueFor(c.value, {"", 0, c.maximum}), c.shown);
     }
 }
 

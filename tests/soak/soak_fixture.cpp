@@ -4,6 +4,7 @@
 #include "fog_colour.h"
 #include "name_value.h"
 #include "numeric_text.h"
+#include "page_fields.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,7 +172,7 @@ void SoakTest::pressExit(bool byCloseBox) {
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
         const QSlider* slider = ui.editSld[i];
         const std::string value = valueOf(sliderControls[i].field.tag);
-        if (slider->value() != sliderValueFor(value, slider->minimum(), slider->maximum())) {
+        if (slider->value() != sliderValueFor(value, {"", slider->minimum(), slider->maximum()})) {
             return ::testing::AssertionFailure() << "slider " << i << " shows " << slider->value()
                                                  << " for the value \"" << value << "\"";
         }
