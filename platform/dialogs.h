@@ -25,6 +25,9 @@ class Dialogs {
                                           const QString& defaultAnswer) = 0;
     // A question with Save, Discard and Cancel; Save is the default, Escape cancels.
     virtual SaveAnswer askToSave(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No; Yes is the default, Escape answers No. Only the program's first
+    // start asks one, so fakes that never see it need not answer it.
+    virtual bool askYesNo(QWidget* /*parent*/, const QString& /*text*/) { return false; }
     // The colour picked, or nothing when the dialog was cancelled; the dialog opens on `initial`.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
 };

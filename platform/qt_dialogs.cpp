@@ -111,6 +111,15 @@ Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
     }
 }
 
+bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, applicationTitle, text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
     const KeyboardBackTo keyboard(parent);
     const QColor colour = QColorDialog::getColor(initial, parent, applicationTitle,

@@ -11,6 +11,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> prompt(QWidget* parent, const QString& text,
                                   const QString& defaultAnswer) override;
     SaveAnswer askToSave(QWidget* parent, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
 };
 

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "inf_entry.h"
 #include "storable_text.h"
+#include "table_history.h"
 #include "text_case.h"
 #include "track_state.h"
 
@@ -21,9 +22,10 @@ const QString valueRefused = QStringLiteral("\"%1\" cannot be a value: %2. Nothi
 
 } // namespace
 
-AttributeMenu::AttributeMenu(TrackState& state, Dialogs& dialogs, const QTreeView& list,
-                             const AttributeListModel& rows, QWidget& window)
-    : QMenu(&window), state_(state), dialogs_(dialogs), list_(list), rows_(rows), window_(window) {
+AttributeMenu::AttributeMenu(TrackState& state, TableHistory& history, Dialogs& dialogs,
+                             const QTreeView& list, const AttributeListModel& rows, QWidget& window)
+    : QMenu(&window), state_(state), history_(history), dialogs_(dialogs), list_(list), rows_(rows),
+      window_(window) {
     setObjectName(QStringLiteral("ctxListView"));
     // A pop-up is a window of its own and would otherwise not take the window's font.
     setAttribute(Qt::WA_WindowPropagation);
@@ -55,7 +57,8 @@ void AttributeMenu::editValueClick() {
         refuse(valueRefused, *answer, *why);
         return;
     }
-    state_.setValue(row->text, *answer);
+    history_.change(tr("Edit Value"),
+                    [this, &row, &answer] { state_.setValue(row->text, *answer); });
 }
 
 void AttributeMenu::editNameClick() {
@@ -78,7 +81,8 @@ void AttributeMenu::editNameClick() {
                          Dialogs::Icon::Exclamation);
         return;
     }
-    state_.renameLabel(row->text, *answer);
+    history_.change(tr("Edit Label"),
+                    [this, &row, &answer] { state_.renameLabel(row->text, *answer); });
 }
 
 void AttributeMenu::newLabelClick() {
@@ -90,7 +94,7 @@ void AttributeMenu::newLabelClick() {
         refuse(labelRefused, *answer, *why);
         return;
     }
-    state_.setValue(*answer, {});
+    history_.change(tr("New Label"), [this, &answer] { state_.setValue(*answer, {}); });
 }
 
 void AttributeMenu::delLabelClick() {
@@ -98,7 +102,7 @@ void AttributeMenu::delLabelClick() {
     if (!row) {
         return;
     }
-    state_.deleteLabel(row->text);
+    history_.change(tr("Delete Label"), [this, &row] { state_.deleteLabel(row->text); });
 }
 
 std::optional<AttributeRow> AttributeMenu::selectedRow() const {

@@ -11,6 +11,7 @@ namespace trackloom {
 
 class AttributeListModel;
 class Dialogs;
+class TableHistory;
 class TrackState;
 
 // The pop-up menu of the Attributes page. Each entry asks the user for a text and hands it to
@@ -20,8 +21,9 @@ class AttributeMenu : public QMenu {
     Q_OBJECT
 
   public:
-    // The menu of `list`, which shows `rows`; `window` is the parent of the menu and its boxes.
-    AttributeMenu(TrackState& state, Dialogs& dialogs, const QTreeView& list,
+    // The menu of `list`, which shows `rows`; each change is a step of `history`. `window` is
+    // the parent of the menu and its boxes.
+    AttributeMenu(TrackState& state, TableHistory& history, Dialogs& dialogs, const QTreeView& list,
                   const AttributeListModel& rows, QWidget& window);
 
     void editValueClick();
@@ -41,6 +43,7 @@ class AttributeMenu : public QMenu {
     void addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
 
     TrackState& state_;
+    TableHistory& history_;
     Dialogs& dialogs_;
     const QTreeView& list_;
     const AttributeListModel& rows_;

@@ -33,20 +33,29 @@ CommandLine usageError(const QString& error, const QCommandLineParser& parser) {
             {}};
 }
 
-// The folder as the browser takes it, or why the program starts on the remembered one instead.
-// The name's bytes are looked up as they are, so a folder whose name is not UTF-8 opens too.
+// The folder as the browser takes it, or why the program starts on the remembered one instead,
+// said both on standard error and in the window. The name's bytes are looked up as they are, so
+// a folder whose name is not UTF-8 opens too.
 CommandLine startIn(const QString& folder) {
     const QString absolute =
         QDir::isAbsolutePath(folder) ? folder : processCurrentFolder() + QLatin1Char('/') + folder;
+    const QString shown = shownPath(folder);
     struct stat status {};
     if (::stat(pathToBytes(absolute).c_str(), &status) != 0) {
-        return {
-            {}, {}, QStringLiteral("trackloom: %1: no such folder\n").arg(shownPath(folder)), {}};
+        return {{},
+                {},
+                QStringLiteral("trackloom: %1: no such folder\n").arg(shown),
+                {},
+                QCoreApplication::translate("CommandLine", "There is no folder %1.").arg(shown)};
     }
     if (!S_ISDIR(status.st_mode)) {
-        return {{}, {}, QStringLiteral("trackloom: %1: not a folder\n").arg(shownPath(folder)), {}};
+        return {{},
+                {},
+                QStringLiteral("trackloom: %1: not a folder\n").arg(shown),
+                {},
+                QCoreApplication::translate("CommandLine", "%1 is not a folder.").arg(shown)};
     }
-    return {{}, {}, {}, QDir::cleanPath(absolute)};
+    return {{}, {}, {}, QDir::cleanPath(absolute), {}};
 }
 
 // The options QApplication takes for itself (and removes before the program sees its arguments),

@@ -15,6 +15,8 @@ struct CommandLine {
     QString standardError;
     // The folder to open instead of the remembered one; empty for the remembered one.
     QString startFolder;
+    // What the window says once it is shown: why the folder given is not the one opened.
+    QString windowNotice = {};
 };
 
 // Reads the program's arguments, its own name first, each turned into text by pathFromBytes so

@@ -7,6 +7,7 @@
 #include "name_value.h"
 #include "numeric_text.h"
 #include "shown_text.h"
+#include "table_history.h"
 #include "track_state.h"
 
 #include <QLineEdit>
@@ -21,11 +22,22 @@ QColor toQColor(const FogColour& colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
+// A number box shows a value only when it is numeric.
+QString shownNumber(const std::string& value) {
+    return isNumeric(value) ? decodeCodePage(value) : QString();
+}
+
+// The controls whose changes in a row make one step of the history.
+constexpr int nameControl = 0;
+constexpr int firstSliderControl = 1;
+constexpr int firstNumberBoxControl = firstSliderControl + int(sliderControls.size());
+
 } // namespace
 
-FieldBindings::FieldBindings(TrackState& state, Dialogs& dialogs, const PageControls& controls,
-                             QWidget& window)
-    : QObject(&window), state_(state), dialogs_(dialogs), controls_(controls), window_(window) {
+FieldBindings::FieldBindings(TrackState& state, TableHistory& history, Dialogs& dialogs,
+                             const PageControls& controls, QWidget& window)
+    : QObject(&window), state_(state), history_(history), dialogs_(dialogs), controls_(controls),
+      window_(window) {
     connect(controls_.txtName, &QLineEdit::textChanged, this, &FieldBindings::NameAuthorChange);
     connect(controls_.txtAuthor, &QLineEdit::textChanged, this, &FieldBindings::NameAuthorChange);
     for (std::size_t i = 0; i < sliderControls.size(); ++i) {
@@ -56,7 +68,7 @@ void FieldBindings::fill(const QString& folderName) {
     }
     for (std::size_t i = 0; i < numberBoxControls.size(); ++i) {
         const std::string value = state_.getValue(numberBoxControls[i].tag);
-        controls_.editNumeric[i]->setText(isNumeric(value) ? decodeCodePage(value) : QString());
+        controls_.editNumeric[i]->setText(shownNumber(value));
     }
     controls_.picFogColor->setColour(toQColor(fogColourFromValue(state_.getValue(fogColourTag))));
 }
@@ -85,15 +97,31 @@ void FieldBindings::NameAuthorChange() {
     if (!author || !name) {
         return;
     }
-    state_.setValue(nameTag, composeNameValue(*name, *author));
+    const auto shownName = [](const std::string& value) {
+        const NameAndAuthor parts = splitNameValue(value);
+        return QVariant(QStringList{shownText(parts.name), shownText(parts.author)});
+    };
+    history_.controlChange(
+        tr("Edit the name"), nameControl,
+        QStringList{controls_.txtName->text(), controls_.txtAuthor->text()},
+        [this, shownName] { return shownName(state_.getValue(nameTag)); },
+        [this, &name, &author] { state_.setValue(nameTag, composeNameValue(*name, *author)); });
 }
 
 void FieldBindings::sliderChanged(std::size_t index) {
     if (state_.loading) {
         return;
     }
-    state_.setValue(sliderControls[index].field.tag,
-                    std::to_string(controls_.editSld[index]->value()));
+    const SliderField& field = sliderControls[index].field;
+    const int value = controls_.editSld[index]->value();
+    history_.controlChange(
+        tr("Move %1").arg(controls_.editSld[index]->accessibleName()),
+        firstSliderControl + int(index), value,
+        [this, &field] {
+            return QVariant(
+                sliderValueFor(state_.getValue(field.tag), field.minimum, field.maximum));
+        },
+        [this, &field, value] { state_.setValue(field.tag, std::to_string(value)); });
 }
 
 void FieldBindings::numberBoxChanged(std::size_t index) {
@@ -102,11 +130,16 @@ void FieldBindings::numberBoxChanged(std::size_t index) {
     }
     // The box holds only what its validator lets in, a number or the start of one, and the
     // table holds what the box shows, unfinished or empty: what is saved is what was seen.
-    const auto text = encodeCodePage(controls_.editNumeric[index]->text());
+    QLineEdit* box = controls_.editNumeric[index];
+    const auto text = encodeCodePage(box->text());
     if (!text) {
         return;
     }
-    state_.setValue(numberBoxControls[index].tag, *text);
+    const std::string_view tag = numberBoxControls[index].tag;
+    history_.controlChange(
+        tr("Edit %1").arg(box->accessibleName()), firstNumberBoxControl + int(index), box->text(),
+        [this, tag] { return QVariant(shownNumber(state_.getValue(tag))); },
+        [this, tag, &text] { state_.setValue(tag, *text); });
 }
 
 void FieldBindings::selectFogColour() {
@@ -116,7 +149,9 @@ void FieldBindings::selectFogColour() {
     }
     controls_.picFogColor->setColour(*chosen);
     const QColor shown = controls_.picFogColor->colour();
-    state_.setValue(fogColourTag, fogColourValue({shown.red(), shown.green(), shown.blue()}));
+    history_.change(tr("Pick the fog colour"), [this, &shown] {
+        state_.setValue(fogColourTag, fogColourValue({shown.red(), shown.green(), shown.blue()}));
+    });
 }
 
 } // namespace trackloom

@@ -15,6 +15,7 @@ namespace trackloom {
 
 class ColourSwatch;
 class Dialogs;
+class TableHistory;
 class TrackState;
 
 // The controls of the Name, Light and Fog pages that show the table, as the layout made them.
@@ -34,10 +35,12 @@ struct PageControls {
 // them, and every user edit goes into the table at once. The table holds bytes; the boxes show
 // them in the description file's code page.
 class FieldBindings : public QObject {
+    Q_OBJECT
+
   public:
-    // `window` is the parent of the colour dialog.
-    FieldBindings(TrackState& state, Dialogs& dialogs, const PageControls& controls,
-                  QWidget& window);
+    // Every edit is a step of `history`; `window` is the parent of the colour dialog.
+    FieldBindings(TrackState& state, TableHistory& history, Dialogs& dialogs,
+                  const PageControls& controls, QWidget& window);
 
     // Shows the table and the track folder's name; the caller holds the loading flag.
     void fill(const QString& folderName);
@@ -50,6 +53,7 @@ class FieldBindings : public QObject {
     void selectFogColour();
 
     TrackState& state_;
+    TableHistory& history_;
     Dialogs& dialogs_;
     PageControls controls_;
     QWidget& window_;

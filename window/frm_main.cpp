@@ -9,10 +9,13 @@
 #include "folder_box.h"
 #include "path_text.h"
 #include "paths.h"
+#include "remembered_folder.h"
 #include "save_track.h"
 #include "settings_store.h"
+#include "table_history.h"
 #include "track_lock.h"
 #include "track_state.h"
+#include "undo_keys.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTreeView>
+#include <algorithm>
 
 // The icon is compiled into the static library, whose resources are only linked in when
 // something asks for them by name.
@@ -36,9 +40,6 @@ static void initialiseWindowResources() {
 namespace trackloom {
 
 namespace {
-
-const QString rememberedSection = QStringLiteral("Current");
-const QString rememberedKey = QStringLiteral("Folder");
 
 const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "by the Trackloom developers\r\n"
@@ -62,11 +63,17 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     buildWindow();
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
-    fieldBindings = new FieldBindings(state_, dialogs_, fields, *this);
-    ctxListView = new AttributeMenu(state_, dialogs_, *listviewAttr, *attributeRows, *this);
+    history_ = new TableHistory(
+        state_, [this](TableHistory::Shown shown) { showTable(shown); }, this);
+    fieldBindings = new FieldBindings(state_, *history_, dialogs_, fields, *this);
+    ctxListView =
+        new AttributeMenu(state_, *history_, dialogs_, *listviewAttr, *attributeRows, *this);
     new AttributeListMouse(*listviewAttr, *ctxListView);
     new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
+    addUndoKeys(*this, history_->stack(),
+                {fields.txtName, fields.txtAuthor, fields.editNumeric[0], fields.editNumeric[1]},
+                *fields.txtFolder);
     // The keyboard starts where the user picks a track; on the drive chooser, Down would switch
     // drives.
     fbMain->objDir->setFocus();
@@ -76,15 +83,6 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::showAbout);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(fbMain, &folderBox::pathChange, this, &frmMain::folderPicked);
-    // Every change of the table reaches the list as a row operation; a fill resets the list.
-    const auto tableChanged = [this] {
-        if (!state_.loading) {
-            edited_ = true;
-        }
-    };
-    connect(attributeRows, &QAbstractItemModel::rowsInserted, this, tableChanged);
-    connect(attributeRows, &QAbstractItemModel::rowsRemoved, this, tableChanged);
-    connect(attributeRows, &QAbstractItemModel::dataChanged, this, tableChanged);
 }
 
 frmMain::~frmMain() {
@@ -102,45 +100,80 @@ void frmMain::loadStep(const QString& startFolder) {
 }
 
 void frmMain::loadTrack(const QString& folder) {
+    reading_ = true;
     trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
+    reading_ = false;
     loadedFolder_ = folder;
-    edited_ = false;
+    listFolderAtLoad_ = fbMain->Path();
+    history_->restart();
+}
+
+bool frmMain::highlightInList(const QString& folder) {
+    const QList<QListWidgetItem*> shown = fbMain->objDir->findItems(folder, Qt::MatchExactly);
+    if (shown.isEmpty()) {
+        return false;
+    }
+    const QSignalBlocker quiet(fbMain->objDir);
+    fbMain->objDir->setCurrentItem(shown.first());
+    return true;
 }
 
 void frmMain::folderPicked() {
     const QString picked = fbMain->selectedItem;
     const QString loaded = loadedFolder_;
+    const QString listFolder = fbMain->Path();
     fbMain->selectedItem = loaded;
-    if (!settleEdits()) {
-        // The list shows the loaded track's folder again, which stays the one edited.
-        const QList<QListWidgetItem*> shown = fbMain->objDir->findItems(loaded, Qt::MatchExactly);
-        if (!shown.isEmpty()) {
-            const QSignalBlocker quiet(fbMain->objDir);
-            fbMain->objDir->setCurrentItem(shown.first());
+    const Settled settled = settleEdits();
+    if (settled == Settled::Cancelled) {
+        // The list shows the loaded track's folder again, which stays the one edited; a drive
+        // chooser moved the list away from it, so the list goes back where it was.
+        if (!highlightInList(loaded)) {
+            fbMain->setPath(listFolderAtLoad_);
+            highlightInList(loaded);
         }
         return;
     }
     // A save may have renamed the loaded folder; picking it means the track under its name now.
     const QString folder = picked == loaded ? fbMain->selectedItem : picked;
     fbMain->selectedItem = folder;
+    if (settled == Settled::Saved && folder == picked) {
+        // The save pointed the browser at the saved track; the user's pick is elsewhere.
+        fbMain->setPath(listFolder);
+        highlightInList(folder);
+    }
     loadTrack(folder);
 }
 
-bool frmMain::settleEdits() {
-    if (!edited_ || !cmdSave->isEnabled()) {
-        return true;
+std::optional<std::string> frmMain::typedFolderName() const {
+    const std::string folder = pathToBytes(fbMain->selectedItem);
+    const std::string name = folderName(folder);
+    const std::string typed = typedNameBytes(fields.txtFolder->text(), pathFromBytes(name));
+    return typed == name ? std::nullopt : std::optional<std::string>(typed);
+}
+
+frmMain::Settled frmMain::settleEdits() {
+    if (!cmdSave->isEnabled()) {
+        return Settled::Unchanged;
+    }
+    const auto newName = typedFolderName();
+    if (!newName && !history_->tableEdited()) {
+        return Settled::Unchanged;
     }
     const QString file =
         shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
-    switch (dialogs_.askToSave(this, tr("Save the changes to %1 before closing it?").arg(file))) {
-    case Dialogs::SaveAnswer::Save:
-        return cmdSaveClick() == SaveOutcome::Saved;
-    case Dialogs::SaveAnswer::Discard:
-        return true;
-    case Dialogs::SaveAnswer::Cancel:
-        return false;
+    QString question = tr("Save the changes to %1 before closing it?").arg(file);
+    if (newName) {
+        question += tr("\n\nSave will also rename the track to %1.").arg(fields.txtFolder->text());
     }
-    return false;
+    switch (dialogs_.askToSave(this, question)) {
+    case Dialogs::SaveAnswer::Save:
+        return cmdSaveClick() == SaveOutcome::Saved ? Settled::Saved : Settled::Cancelled;
+    case Dialogs::SaveAnswer::Discard:
+        return Settled::Discarded;
+    case Dialogs::SaveAnswer::Cancel:
+        return Settled::Cancelled;
+    }
+    return Settled::Cancelled;
 }
 
 void frmMain::selFrame(int index) {
@@ -166,10 +199,30 @@ void frmMain::enableEditing(bool enabled) {
 
 void frmMain::fillFields() {
     state_.loading = true;
-    fieldBindings->fill(shownText(folderName(pathToBytes(fbMain->selectedItem))));
+    // A name typed in the Folder box is no part of the table: only a read replaces it.
+    fieldBindings->fill(reading_ ? shownText(folderName(pathToBytes(fbMain->selectedItem)))
+                                 : fields.txtFolder->text());
     attributeRows->refill(state_.infEntries);
     // The view keeps its scroll position through a reset; a new list starts at its first row.
     listviewAttr->scrollToTop();
+    state_.loading = false;
+}
+
+// After an undo or redo. The list keeps its place and the row selected, where it still has one.
+void frmMain::showTable(TableHistory::Shown shown) {
+    state_.loading = true;
+    if (shown == TableHistory::Shown::PagesAndList) {
+        fieldBindings->fill(fields.txtFolder->text());
+    }
+    const QModelIndexList selected = listviewAttr->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
+    attributeRows->refill(state_.infEntries);
+    if (row >= 0 && attributeRows->rowCount() > 0) {
+        const QModelIndex same = attributeRows->index(std::min(row, attributeRows->rowCount() - 1),
+                                                      AttributeListModel::LabelColumn);
+        listviewAttr->selectionModel()->setCurrentIndex(same, QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    }
     state_.loading = false;
 }
 
@@ -239,7 +292,7 @@ SaveOutcome frmMain::cmdSaveClick() {
     }
     const SaveOutcome outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
     if (outcome == SaveOutcome::Saved) {
-        edited_ = false;
+        history_->markSaved();
     }
     return outcome;
 }
@@ -264,7 +317,7 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!settleEdits()) {
+    if (settleEdits() == Settled::Cancelled) {
         event->ignore();
         return;
     }

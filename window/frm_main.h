@@ -4,10 +4,13 @@
 #include "page_controls.h"
 #include "save_track.h"
 #include "save_view.h"
+#include "table_history.h"
 #include "track_reader.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 
 class QButtonGroup;
 class QFrame;
@@ -92,9 +95,16 @@ class frmMain : public QWidget, public TrackView, public SaveView {
 
     // Save and Rename: saves the loaded track under the name in the Folder box.
     SaveOutcome cmdSaveClick();
-    // With unsaved edits, asks whether to save them first; true when the window may go on and
-    // drop the track.
-    bool settleEdits();
+    // How the unsaved edits were settled before the window drops the track: there were none,
+    // they were saved or discarded, or the user kept them (Cancel, or a save that failed).
+    enum class Settled { Unchanged, Saved, Discarded, Cancelled };
+    // With unsaved edits, asks whether to save them first.
+    Settled settleEdits();
+    // The name typed in the Folder box, when it differs from the folder's.
+    std::optional<std::string> typedFolderName() const;
+    void showTable(TableHistory::Shown shown);
+    // Highlights the folder's entry in the browser's list, when it is listed.
+    bool highlightInList(const QString& folder);
     void folderPicked();
     void connectSave();
     void showAbout();
@@ -103,8 +113,12 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     FileSystem& fileSystem_;
     Dialogs& dialogs_;
     SettingsStore& settings_;
-    // The table changed since it was last read or saved.
-    bool edited_ = false;
+    // Every change of the table, to undo and redo.
+    TableHistory* history_ = nullptr;
+    // On while a track is read, whose fill shows the folder's own name in the Folder box.
+    bool reading_ = false;
+    // The folder the browser's list showed when the track was read.
+    QString listFolderAtLoad_;
     // The folder whose track the pages show: a pick moves the browser's selection before the
     // window decides whether to read it.
     QString loadedFolder_;

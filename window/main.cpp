@@ -1,7 +1,10 @@
 #include "command_line.h"
+#include "start_notice.h"
 #include "trackloom_program.h"
+#include "window_system.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     const trackloom::CommandLine commandLine = trackloom::commandLineOf(argc, argv);
@@ -12,8 +15,15 @@ int main(int argc, char** argv) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
+    if (!trackloom::windowSystemNamed(argc, argv)) {
+        std::fputs(trackloom::noDisplayMessage, stderr);
+        return trackloom::noDisplayStatus;
+    }
     QApplication application(argc, argv);
     trackloom::TrackloomProgram program(commandLine.startFolder);
     program.window.show();
+    if (!commandLine.windowNotice.isEmpty()) {
+        trackloom::noticeOnceShown(program.window, program.dialogs, commandLine.windowNotice);
+    }
     return QApplication::exec();
 }

@@ -1,5 +1,8 @@
 #include "trackloom_program.h"
 
+#include "remembered_folder.h"
+#include "sample_tracks.h"
+
 #include <QApplication>
 
 namespace trackloom {
@@ -9,7 +12,11 @@ TrackloomProgram::TrackloomProgram(const QString& startFolder) {
     QApplication::setOrganizationName(applicationTitle);
     QApplication::setApplicationName(applicationTitle);
     QApplication::setDesktopFileName(QStringLiteral("org.example.Trackloom"));
-    window.loadStep(startFolder);
+    QString folder = startFolder;
+    if (folder.isEmpty() && settings.read(rememberedSection, rememberedKey).isEmpty()) {
+        folder = offerSampleTracks(dialogs, nullptr, installedSampleTracks(), userSampleTracks());
+    }
+    window.loadStep(folder);
 }
 
 } // namespace trackloom

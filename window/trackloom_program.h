@@ -10,7 +10,8 @@ namespace trackloom {
 
 // The program as it starts: its names, the real file system, dialogs and settings store, and
 // the main window after its load step, not yet shown. Needs a QApplication. A start folder, as
-// given on the command line, is opened instead of the remembered one.
+// given on the command line, is opened instead of the remembered one; at the first start of an
+// installed program, a copy of its sample tracks is offered.
 struct TrackloomProgram {
     explicit TrackloomProgram(const QString& startFolder = {});
 

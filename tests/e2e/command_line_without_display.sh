@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's answers to --help, --version and a wrong command line, with no display at all:
 # each prints where it should and exits with its status, and no window is tried (without a
-# display that would abort the program).
+# display that would abort the program). A start that needs a window says that it has none.
 # Usage: command_line_without_display.sh PATH_TO_TRACKLOOM VERSION
 set -euo pipefail
 binary=$(realpath "$1")
@@ -68,6 +68,22 @@ run 2 "$work" "$work"
 empty out
 holds err "only one folder"
 
+# Asked for its window without a display, it says so plainly instead of aborting; a folder
+# that does not exist is still said first.
+run 1
+empty out
+holds err "trackloom: no display: set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run"
+run 1 "$work/missing"
+holds err "missing: no such folder"
+holds err "no display:"
+
 # Nothing ran far enough to remember a folder.
 [ ! -e "$work/config/Trackloom" ] || fail "a settings file was written"
+
+# A platform of Qt's that needs no display starts the program as usual: it is still running
+# when stopped.
+status=0
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/config" timeout 5 "$binary") >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 124 ] || fail "with QT_QPA_PLATFORM=offscreen it ended with status $status"
 echo "command line answered without a display"

@@ -155,13 +155,15 @@ void SoakTest::pressExit(bool byCloseBox) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult SoakTest::pagesShowTheTable() const {
+::testing::AssertionResult
+SoakTest::pagesShowTheTable(const std::optional<QString>& folderBox) const {
     const bool loaded = trackLoaded();
     const auto valueOf = [this, loaded](std::string_view label) {
         return loaded ? state.getValue(label) : std::string();
     };
     const NameAndAuthor name = splitNameValue(valueOf("name"));
-    const QString folder = loaded ? QFileInfo(ui.fbMain->selectedItem).fileName() : QString();
+    const QString folder =
+        folderBox.value_or(loaded ? QFileInfo(ui.fbMain->selectedItem).fileName() : QString());
     if (ui.txtName->text() != decodeCodePage(name.name) ||
         ui.txtAuthor->text() != decodeCodePage(name.author) || ui.txtFolder->text() != folder) {
         return ::testing::AssertionFailure()

@@ -46,8 +46,10 @@ class SoakTest : public AttributePageTest {
     // The messages shown so far were expected, whatever their icon.
     void acceptMessagesSoFar() { messagesSeen_ = dialogs.messages.size(); }
     // After the pages were filled: each control shows what the table holds for it, or, with no
-    // track loaded, every control is empty.
-    ::testing::AssertionResult pagesShowTheTable() const;
+    // track loaded, every control is empty. The Folder box shows the folder's name, or
+    // `folderBox` when given (a fill that is no read keeps a name typed there).
+    ::testing::AssertionResult
+    pagesShowTheTable(const std::optional<QString>& folderBox = std::nullopt) const;
     // A save wrote these bytes from this table.
     void rememberSavedTable(const QByteArray& written, const std::vector<infEntry>& table);
 

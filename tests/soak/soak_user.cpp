@@ -2,11 +2,13 @@
 
 #include "code_page.h"
 #include "inf_writer.h"
+#include "name_value.h"
 #include "numeric_text.h"
 #include "soak_fixture.h"
 #include "text_case.h"
 
 #include <QListWidget>
+#include <functional>
 
 namespace trackloom {
 
@@ -87,10 +89,16 @@ std::optional<std::string> valueRead(const TrackState& state, const std::string&
     return state.getValue(label);
 }
 
-AssertionResult expectStored(const TrackState& state, const std::string& label,
-                             const std::string& value) {
+// The edit stored `value`; or the control shows again what it showed when its run of edits
+// began (`showsStored` says so of the value the table holds), which brings the table back to
+// what it was then.
+AssertionResult expectStored(
+    const TrackState& state, const std::string& label, const std::string& value,
+    const std::function<bool(const std::string&)>& showsStored = [](const std::string&) {
+        return false;
+    }) {
     const auto stored = valueRead(state, label);
-    if (stored != value) {
+    if (stored != value && !showsStored(stored.value_or(std::string()))) {
         return AssertionFailure() << label << " holds "
                                   << (stored ? "\"" + *stored + "\"" : std::string("no entry"))
                                   << ", the edit gave \"" << value << "\"";
@@ -395,7 +403,11 @@ AssertionResult SoakUser::nameTypingStep(std::string& said) {
     const std::string author = trimBlanks(bytesOf(window.txtAuthor->text()));
     const std::string value =
         author.empty() ? "'" + name + "'" : "'" + name + " by " + author + "'";
-    return expectStored(test_.trackState(), "NAME", value);
+    return expectStored(test_.trackState(), "NAME", value, [&window](const std::string& stored) {
+        const NameAndAuthor shown = splitNameValue(stored);
+        return decodeCodePage(shown.name) == window.txtName->text() &&
+               decodeCodePage(shown.author) == window.txtAuthor->text();
+    });
 }
 
 AssertionResult SoakUser::sliderStep(std::string& said) {
@@ -418,9 +430,11 @@ AssertionResult SoakUser::sliderStep(std::string& said) {
     if (!test_.trackLoaded() || slider->value() == before) {
         return AssertionSuccess();
     }
-    return expectStored(test_.trackState(),
-                        toUpperAscii(sliderControls[static_cast<std::size_t>(index)].field.tag),
-                        std::to_string(slider->value()));
+    return expectStored(
+        test_.trackState(), toUpperAscii(sliderControls[static_cast<std::size_t>(index)].field.tag),
+        std::to_string(slider->value()), [slider](const std::string& stored) {
+            return sliderValueFor(stored, slider->minimum(), slider->maximum()) == slider->value();
+        });
 }
 
 AssertionResult SoakUser::numberBoxStep(std::string& said) {
@@ -445,13 +459,19 @@ AssertionResult SoakUser::numberBoxStep(std::string& said) {
         typeInto(box, typed);
     }
     }
+    // The box holds a number or the start of one, and the table what the box shows.
     const std::string typed = bytesOf(box->text());
-    if (!test_.trackLoaded() || box->text() == before || !isNumeric(typed)) {
+    if (!canBecomeNumeric(typed)) {
+        return AssertionFailure() << "the number box holds \"" << typed << "\"";
+    }
+    if (!test_.trackLoaded() || box->text() == before) {
         return AssertionSuccess();
     }
-    return expectStored(test_.trackState(),
-                        toUpperAscii(numberBoxControls[static_cast<std::size_t>(index)].tag),
-                        typed);
+    return expectStored(
+        test_.trackState(), toUpperAscii(numberBoxControls[static_cast<std::size_t>(index)].tag),
+        typed, [box](const std::string& stored) {
+            return (isNumeric(stored) ? decodeCodePage(stored) : QString()) == box->text();
+        });
 }
 
 AssertionResult SoakUser::colourStep(std::string& said) {
@@ -679,8 +699,9 @@ AssertionResult SoakUser::saveStep(std::string& said) {
 AssertionResult SoakUser::updateStep(std::string& said) {
     const WindowControls& window = test_.controls();
     said = "Update from Attributes";
+    const QString typedFolder = window.txtFolder->text();
     click(window.cmdUpdate);
-    return test_.pagesShowTheTable();
+    return test_.pagesShowTheTable(typedFolder);
 }
 
 } // namespace trackloom

@@ -88,6 +88,7 @@ TEST_F(CommandLineFolderTest, NoArgumentOpensTheRememberedFolder) {
     EXPECT_TRUE(commandLine.startFolder.isEmpty());
     EXPECT_TRUE(commandLine.standardOutput.isEmpty());
     EXPECT_TRUE(commandLine.standardError.isEmpty());
+    EXPECT_TRUE(commandLine.windowNotice.isEmpty());
 }
 
 TEST_F(CommandLineFolderTest, AFolderIsOpenedByItsFullPath) {
@@ -124,19 +125,24 @@ TEST_F(CommandLineFolderTest, AFolderWhoseNameIsNotUtf8KeepsItsBytes) {
     ::rmdir((pathToBytes(root.path()) + "/" + name).c_str());
 }
 
-// A folder that cannot be opened is said on standard error; the program starts as without one.
+// A folder that cannot be opened is said on standard error and in the window; the program starts
+// as without one.
 TEST_F(CommandLineFolderTest, AMissingFolderOrAFileStartsOnTheRememberedFolder) {
     const struct {
         const char* given;
         const char* said;
-    } cases[] = {{"tracks/Gone", "trackloom: tracks/Gone: no such folder\n"},
-                 {"notes.txt", "trackloom: notes.txt: not a folder\n"}};
+        const char* shown;
+    } cases[] = {
+        {"tracks/Gone", "trackloom: tracks/Gone: no such folder\n",
+         "There is no folder tracks/Gone."},
+        {"notes.txt", "trackloom: notes.txt: not a folder\n", "notes.txt is not a folder."}};
     for (const auto& c : cases) {
         const CommandLine commandLine = read({QString::fromUtf8(c.given)});
         EXPECT_FALSE(commandLine.exitStatus.has_value()) << c.given;
         EXPECT_TRUE(commandLine.startFolder.isEmpty()) << c.given;
         EXPECT_TRUE(commandLine.standardOutput.isEmpty()) << c.given;
         EXPECT_EQ(commandLine.standardError, QString::fromUtf8(c.said));
+        EXPECT_EQ(commandLine.windowNotice, QString::fromUtf8(c.shown));
     }
 }
 

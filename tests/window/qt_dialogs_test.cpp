@@ -172,6 +172,21 @@ TEST(QtDialogs, SaveQuestionTakesReturnAsSaveAndEscapeAsCancel) {
     EXPECT_TRUE(discard.answered());
 }
 
+TEST(QtDialogs, YesNoQuestionTakesReturnAsYesAndEscapeAsNo) {
+    QtDialogs dialogs;
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+        ModalAnswer<QMessageBox> answer([key = key](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            QTest::keyClick(&box, key);
+        });
+        EXPECT_EQ(dialogs.askYesNo(nullptr, QStringLiteral("Copy the <b>samples</b>?")), expected);
+        EXPECT_TRUE(answer.answered());
+    }
+}
+
 TEST(QtDialogs, ColourDialogOpensOnTheGivenColourAndReturnsThePickOrNothingOnCancel) {
     QtDialogs dialogs;
     ModalAnswer<QColorDialog> picked([](QColorDialog& dialog) {

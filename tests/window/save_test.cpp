@@ -214,8 +214,8 @@ TEST_F(SaveTest, WriteFailureNamesTheFileAndStopsBeforeAnyRename) {
     EXPECT_EQ(snapshot(root.path()), before);
     EXPECT_EQ(ui.fbMain->Path().toStdString(), (root.path()).toStdString());
     EXPECT_EQ(ui.fbMain->selectedItem.toStdString(), (trackFolder).toStdString());
-    // The pages were filled again before the write, so the box shows the folder's name.
-    EXPECT_EQ(ui.txtFolder->text().toStdString(), (QStringLiteral("Harbour")).toStdString());
+    // The typed name is kept for the next try.
+    EXPECT_EQ(ui.txtFolder->text().toStdString(), (QStringLiteral("Bayside")).toStdString());
 }
 
 TEST_F(SaveTest, CtrlSSavesOnlyWhileEditingIsEnabled) {

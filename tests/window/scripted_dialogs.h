@@ -32,6 +32,9 @@ class ScriptedDialogs : public Dialogs {
     // Once the script runs out, every question is answered with Discard, which goes on as a
     // window without the question would.
     std::deque<SaveAnswer> saveAnswers;
+    std::vector<QString> yesNoQuestions;
+    // Once the script runs out, every yes-or-no question is answered No.
+    std::deque<bool> yesNoAnswers;
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
         messages.push_back({text, icon});
@@ -58,6 +61,15 @@ class ScriptedDialogs : public Dialogs {
         }
         const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
+        return answer;
+    }
+    bool askYesNo(QWidget* /*parent*/, const QString& text) override {
+        yesNoQuestions.push_back(text);
+        if (yesNoAnswers.empty()) {
+            return false;
+        }
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
         return answer;
     }
     std::optional<QColor> chooseColor(QWidget* /*parent*/, const QColor& initial) override {
