@@ -117,10 +117,7 @@ void FieldBindings::sliderChanged(std::size_t index) {
     history_.controlChange(
         tr("Move %1").arg(controls_.editSld[index]->accessibleName()),
         firstSliderControl + int(index), value,
-        [this, &field] {
-            return QVariant(
-                sliderValueFor(state_.getValue(field.tag), field.minimum, field.maximum));
-        },
+        [this, &field] { return QVariant(sliderValueFor(state_.getValue(field.tag), field)); },
         [this, &field, value] { state_.setValue(field.tag, std::to_string(value)); });
 }
 

@@ -41,7 +41,7 @@ class UndoTest : public AttributePageTest {
         }
         for (std::size_t i = 0; i < sliderControls.size(); ++i) {
             const SliderField& field = sliderControls[i].field;
-            const int shown = sliderValueFor(value(field.tag), field.minimum, field.maximum);
+            const int shown = sliderValueFor(value(field.tag), field);
             if (ui.editSld[i]->value() != shown) {
                 return ::testing::AssertionFailure() << "slider " << i << " shows "
                                                      << ui.editSld[i]->value() << ", not " << shown;
