@@ -10,8 +10,10 @@
 #include "green_line.h"
 #include "help_texts.h"
 #include "name_value.h"
+#include "page_button.h"
 #include "slider_value_tip.h"
 #include "storable_text_box.h"
+#include "ticked_slider.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -80,7 +82,7 @@ void frmMain::addSliders(Page page) {
         if (control.page != page) {
             continue;
         }
-        auto* slider = new QSlider(Qt::Horizontal, frames[control.page]);
+        auto* slider = new TickedSlider(frames[control.page]);
         slider->setObjectName(QStringLiteral("editSld(%1)").arg(i));
         slider->setGeometry(twipRect(control.area));
         slider->setRange(control.field.minimum, control.field.maximum);
@@ -186,11 +188,10 @@ void frmMain::buildWindow() {
     pages->setGeometry(twipRect({2880, 480, 6375, pageHeight}));
     for (std::size_t i = 0; i < pageCount; ++i) {
         const int index = static_cast<int>(i);
-        QPushButton* button =
-            addButton(this, QStringLiteral("optFrames(%1)").arg(index),
-                      QString::fromLatin1(captions[i]), {2880 + 1080 * index, 60, 975, 375});
+        auto* button = new PageButton(QString::fromLatin1(captions[i]), this);
         setAccessibleRole(*button, QAccessible::RadioButton);
-        button->setCheckable(true);
+        button->setObjectName(QStringLiteral("optFrames(%1)").arg(index));
+        button->setGeometry(twipRect({2880 + 1080 * index, 60, 975, 375}));
         optFramesGroup->addButton(button, index);
         optFrames[i] = button;
 
