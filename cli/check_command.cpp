@@ -44,6 +44,11 @@ TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
         check.problems = tableProblems(reading.state);
         break;
     }
+    for (const std::string& file : reading.read.filesOfAnotherName) {
+        TrackProblem other = fileProblem(ProblemKind::FileOfAnotherName, file);
+        other.value = reading.read.anotherName.value_or(std::string());
+        check.problems.push_back(std::move(other));
+    }
     if (const auto entries = fs.listFolder(reading.folder)) {
         const auto names = fileNameProblems(*entries, check.trackName);
         check.problems.insert(check.problems.end(), names.begin(), names.end());
@@ -65,6 +70,8 @@ const char* kindName(ProblemKind kind) {
         return "repeated-label";
     case ProblemKind::FileNameCase:
         return "file-name-case";
+    case ProblemKind::FileOfAnotherName:
+        return "file-of-another-name";
     }
     return "";
 }
@@ -83,6 +90,9 @@ void printProblemAsJson(std::ostream& out, const TrackProblem& problem,
         out << ",\"firstLine\":" << problem.firstLine;
     } else if (problem.line != 0) {
         out << ",\"value\":" << jsonFileText(problem.value);
+    }
+    if (problem.kind == ProblemKind::FileOfAnotherName) {
+        out << ",\"otherName\":" << jsonName(problem.value);
     }
     if (problem.kind == ProblemKind::OutOfRange) {
         out << ",\"minimum\":" << problem.minimum << ",\"maximum\":" << problem.maximum;

@@ -56,7 +56,9 @@ without a new name. Prints nothing.
 checks the name, saves the description file, renames the folder and every file
 of the track, never replacing anything. Prints the report's lines: "Saved
 FILE", "Renamed folder OLD to NEW" and "Renamed files under NEW" (only the
-first when NEWNAME is the current name). A file that keeps its old name is
+first when NEWNAME is the current name). With NEWNAME the folder's own name, a
+rename stopped part-way (track files that carry another name) is finished
+first: "Renamed files of OTHER under NEWNAME". A file that keeps its old name is
 reported on standard error and gives exit status 1; so does a refused name,
 which leaves everything as it was.
 )",
@@ -70,6 +72,8 @@ which leaves everything as it was.
   line N: LABEL "VALUE" is not three numbers of 0 to 255   (FOGCOLOR)
   line N: LABEL repeats the label of line M, which is the one used
   file NAME does not start with the folder's name FOLDER in the same letter case
+  file NAME carries the name OTHER, not the folder's name FOLDER: renaming the
+    track to FOLDER finishes the rename
 Lines are counted as Trackloom reads them; a control character in a text shows
 as \xHH. Exits with 1 when any track has a problem.
 

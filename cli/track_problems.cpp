@@ -148,6 +148,11 @@ std::string problemMessage(const TrackProblem& problem, std::string_view trackNa
     case ProblemKind::FileNameCase:
         return "file " + texts.fromName(problem.file) + " does not start with the folder's name " +
                texts.fromName(trackName) + " in the same letter case";
+    case ProblemKind::FileOfAnotherName:
+        return "file " + texts.fromName(problem.file) + " carries the name " +
+               texts.fromName(problem.value) + ", not the folder's name " +
+               texts.fromName(trackName) + ": renaming the track to " + texts.fromName(trackName) +
+               " finishes the rename";
     }
     return {};
 }

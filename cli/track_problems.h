@@ -22,6 +22,9 @@ enum class ProblemKind {
     RepeatedLabel,
     // A track file the game finds by the folder's name, but not in this letter case.
     FileNameCase,
+    // A track file named after another track: a rename stopped part-way, or the folder renamed
+    // in a file manager. The value is the other name.
+    FileOfAnotherName,
 };
 
 // One thing a player or the window would trip over. Texts from the description file are its

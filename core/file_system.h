@@ -80,6 +80,8 @@ class FileSystem {
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Makes the folder's entries as they are now last through a crash or a lost power supply.
+    virtual void syncFolder(const std::string& folder) { (void)folder; }
     // Why the drive cannot rename the folder, in plain words, or nothing when it can.
     virtual std::optional<std::string> folderRenameHindrance(const std::string& folder) {
         (void)folder;

@@ -3,6 +3,7 @@
 #include "folder_rename_hindrance.h"
 #include "no_replace_rename.h"
 #include "paths.h"
+#include "save_temporaries.h"
 
 #include <cerrno>
 #include <climits>
@@ -85,9 +86,6 @@ struct FolderCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-// Short and the same for every track, so that a track whose name is as long as the file system
-// allows still has room for it; hidden, so that the folder browser never shows it.
-constexpr std::string_view temporaryNamePattern = ".tl-XXXXXX";
 static_assert(temporaryNamePattern.size() <= replaceTemporaryNameLength);
 
 // Why a file that exists may not be replaced, if it may not. Root may write anything, so the mode
@@ -168,7 +166,7 @@ class IgnoredSignal {
     struct sigaction previous_ {};
 };
 
-void syncFolder(const std::string& folder) {
+void syncFolderEntries(const std::string& folder) {
     const Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (dir.get() >= 0) {
         ::fsync(dir.get());
@@ -280,11 +278,14 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
         }
     }
 
-    std::string temporary = folder + std::string(temporaryNamePattern);
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    removeLeftoverTemporaries(folder);
+    std::string temporary;
+    Descriptor file(makeSaveTemporary(folder, temporary));
     if (file.get() < 0) {
         return fromErrno(errno);
     }
+    // Keeps the file marked as in use until it has its name, after the close below.
+    const Descriptor inUse(::dup(file.get()));
     const IgnoredSignal fileSizeLimitFails(SIGXFSZ);
     int error = 0;
     if (!takeOverIdentity(file.get(), existed ? &previous : nullptr) ||
@@ -301,7 +302,7 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
         ::unlink(temporary.c_str());
         return fromErrno(error);
     }
-    syncFolder(folder);
+    syncFolderEntries(folder);
     return FsStatus::success();
 }
 
@@ -325,6 +326,10 @@ FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::st
         return FsStatus::failure(overlayCannotRename(from));
     }
     return error == 0 ? FsStatus::success() : fromErrno(error);
+}
+
+void PosixFileSystem::syncFolder(const std::string& folder) {
+    syncFolderEntries(folder);
 }
 
 std::optional<std::string> PosixFileSystem::folderRenameHindrance(const std::string& folder) {

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
     FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
+    void syncFolder(const std::string& folder) override;
     std::optional<std::string> folderRenameHindrance(const std::string& folder) override;
     std::size_t maxNameLength(const std::string& folder) override;
     std::size_t maxPathLength(const std::string& folder) override;

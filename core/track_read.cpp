@@ -5,6 +5,7 @@
 #include "text_case.h"
 #include "track_file_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -63,6 +64,76 @@ std::optional<std::string> otherDescriptionFileIn(const std::vector<FolderEntry>
     return std::nullopt;
 }
 
+struct TrackFileName {
+    std::string_view stem;
+    // Where its suffix comes in the order a rename takes the files.
+    std::size_t order = 0;
+};
+
+// The name a track file carries, its name without the track file suffix it ends in.
+std::optional<TrackFileName> trackFileNameOf(std::string_view name) {
+    const std::vector<std::string> suffixes = trackFileSuffixes();
+    for (std::size_t order = 0; order < suffixes.size(); ++order) {
+        const std::string& suffix = suffixes[order];
+        if (name.size() > suffix.size() &&
+            equalsIgnoreCase(name.substr(name.size() - suffix.size()), suffix)) {
+            return TrackFileName{name.substr(0, name.size() - suffix.size()), order};
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t orderOfDescriptionFile() {
+    const std::vector<std::string> suffixes = trackFileSuffixes();
+    return static_cast<std::size_t>(
+        std::find(suffixes.begin(), suffixes.end(), descriptionExtension) - suffixes.begin());
+}
+
+// Files of the folder named after a track other than the folder's own, and that name. Without
+// the folder's own description file, the other one names them (the folder was renamed, the
+// files not yet). With it, a rename that stopped part-way leaves only files that come after the
+// description file in its order, all of one other name; anything else is some other track's
+// file lying there, and is left alone.
+void findFilesOfAnotherName(const std::vector<FolderEntry>& entries, std::string_view ownName,
+                            TrackRead& read) {
+    const bool ownFileFound = read.loaded();
+    std::optional<std::string> other;
+    if (!ownFileFound && read.otherDescriptionFile) {
+        other = read.otherDescriptionFile->substr(0, read.otherDescriptionFile->size() -
+                                                         descriptionExtension.size());
+    }
+    if (!ownFileFound && !other) {
+        return;
+    }
+    const std::size_t descriptionOrder = orderOfDescriptionFile();
+    std::vector<std::string> files;
+    for (const FolderEntry& entry : entries) {
+        const auto file = isVisibleFile(entry) ? trackFileNameOf(entry.name) : std::nullopt;
+        if (!file || file->stem.empty() || equalsIgnoreCase(file->stem, ownName)) {
+            continue;
+        }
+        if (!other) {
+            other = std::string(file->stem);
+        }
+        if (!equalsIgnoreCase(file->stem, *other)) {
+            if (ownFileFound) {
+                return;
+            }
+            continue;
+        }
+        if (ownFileFound && file->order <= descriptionOrder) {
+            return;
+        }
+        files.push_back(entry.name);
+    }
+    if (!other || files.empty()) {
+        return;
+    }
+    std::sort(files.begin(), files.end());
+    read.anotherName = other;
+    read.filesOfAnotherName = std::move(files);
+}
+
 // FF FE or FE FF: the byte order mark of UTF-16, whose every other byte is a NUL that no label
 // or value may hold.
 bool startsAsUtf16(std::string_view bytes) {
@@ -113,9 +184,11 @@ TrackRead findDescriptionFile(FileSystem& fs, const std::string& folder) {
             read.outcome = ReadOutcome::NoDescriptionFile;
             read.reason = std::strerror(ENOENT);
             read.otherDescriptionFile = otherDescriptionFileIn(*listing);
+            findFilesOfAnotherName(*listing, folderName(folder), read);
             return read;
         }
         read.infPath = infFolder + *name;
+        findFilesOfAnotherName(*listing, folderName(folder), read);
     } catch (const std::bad_alloc&) {
         ranOutOfMemory(read);
     }

@@ -36,7 +36,9 @@ struct TrackRead {
     // Without a description file: the one other description file of the folder, when other
     // track files carry its name too (a track copied or renamed in a file manager).
     std::optional<std::string> otherDescriptionFile;
-    // Track files of the folder that carry another track's name (a rename stopped part-way).
+    // The other name that track files of the folder carry, all of them or some (a rename
+    // stopped part-way, or the folder renamed in a file manager), and those files, in byte order.
+    std::optional<std::string> anotherName;
     std::vector<std::string> filesOfAnotherName;
 
     bool loaded() const { return outcome == ReadOutcome::Loaded; }

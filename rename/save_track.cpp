@@ -76,6 +76,7 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
                              oldFolder + " to " + newFolder + reportLineEnd + moved.reason);
             return SaveOutcome::Failed;
         }
+        fs.syncFolder(parentPath);
         const std::string writtenName = folderName(infPath);
         savedFile = newFolder + pathSeparator + writtenName;
         const TrackFilesRenamed files = renameTrackFiles(fs, newFolder, oldName, newName);
@@ -87,14 +88,7 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         renameLines = reportLineEnd + ("Renamed folder " + oldName + " to " + newName) +
                       reportLineEnd + "Renamed files under " + newName;
         // A file left under its old name no longer belongs to the track: the user must know.
-        if (!files.listed) {
-            failureLines +=
-                reportLineEnd + ("Could not list " + newFolder + ": every file kept its old name");
-        }
-        for (const auto& failed : files.failed) {
-            failureLines += reportLineEnd + ("Could not rename " + failed.from + " to " +
-                                             failed.to + ": " + failed.reason);
-        }
+        failureLines = renameFailureLines(files, newFolder, reportLineEnd);
     }
 
     const std::string trackFolder = parentPath + newName;

@@ -105,7 +105,23 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
         names.renamed(*source, planned.to);
         result.done.push_back({*source, planned.to});
     }
+    if (!result.done.empty()) {
+        fs.syncFolder(folder);
+    }
     return result;
+}
+
+std::string renameFailureLines(const TrackFilesRenamed& files, const std::string& folder,
+                               char lineEnd) {
+    std::string lines;
+    if (!files.listed) {
+        lines += lineEnd + ("Could not list " + folder + ": every file kept its old name");
+    }
+    for (const auto& failed : files.failed) {
+        lines += lineEnd +
+                 ("Could not rename " + failed.from + " to " + failed.to + ": " + failed.reason);
+    }
+    return lines;
 }
 
 } // namespace trackloom

@@ -31,7 +31,12 @@ struct TrackFilesRenamed {
 // So is every other entry named like a source without regard to case (a folder, a link that
 // leads nowhere, a second file that differs from the source only in letter case): it keeps
 // its old name.
+// The renames are made durable together, once the last is done.
 TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName);
+
+// One line for each file that kept its old name, each line begun with the line end given.
+std::string renameFailureLines(const TrackFilesRenamed& files, const std::string& folder,
+                               char lineEnd);
 
 } // namespace trackloom

@@ -126,8 +126,15 @@ TEST_F(CliTest, NoDescriptionFileNamesTheOtherTracksOne) {
               (CliRun{3, "", "trackloom-cli: cannot read " + copy + "/Copy.inf" + why}));
     EXPECT_EQ(run({"check", copy}),
               (CliRun{1,
-                      copy + ": no description file Copy.inf, but Old.inf and track files of that "
-                             "name: was the folder copied or renamed?\n",
+                      copy +
+                          ": no description file Copy.inf, but Old.inf and track files of that "
+                          "name: was the folder copied or renamed?\n" +
+                          copy +
+                          ": file Old.cam carries the name Old, not the folder's name Copy: "
+                          "renaming the track to Copy finishes the rename\n" +
+                          copy +
+                          ": file Old.inf carries the name Old, not the folder's name Copy: "
+                          "renaming the track to Copy finishes the rename\n",
                       ""}));
     EXPECT_EQ(snapshot(), before);
 }

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,6 +269,28 @@ TEST_F(PosixFileSystemTest, WithoutTheNoReplaceFlagTargetsAreReservedFirst) {
     EXPECT_EQ(readBytes(temp / "b"), "b");
     EXPECT_EQ(readBytes(temp / "c"), "a");
     EXPECT_EQ(readBytes(temp / "moved/inside"), "inside");
+}
+
+// A save killed mid-way leaves its temporary file; the next save of the track removes it, and
+// nothing else: not a file another save is writing now, nor anything that only looks alike.
+TEST_F(PosixFileSystemTest, SaveRemovesTemporaryFilesThatKilledSavesLeft) {
+    writeBytes(temp / "a.inf", "previous");
+    writeBytes(temp / ".tl-Ab12yZ", "left by a killed save");
+    writeBytes(temp / ".tl-Busy01", "being written");
+    makeFolder(temp / ".tl-folder");
+    std::filesystem::create_symlink("a.inf", temp / ".tl-linked");
+    writeBytes(temp / ".tl-short", "not ours");
+    writeBytes(temp / ".tl~Case01", "a change of letter case under way");
+    const int writing = ::open((temp / ".tl-Busy01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    EXPECT_TRUE(fs.replaceFile(temp / "a.inf", "new").ok);
+    ::close(writing);
+
+    EXPECT_EQ(namesIn(temp.path()),
+              (std::vector<std::string>{".tl-Busy01", ".tl-folder", ".tl-linked", ".tl-short",
+                                        ".tl~Case01", "a.inf"}));
+    EXPECT_EQ(readBytes(temp / "a.inf"), "new");
 }
 
 TEST_F(PosixFileSystemTest, ReadingAFolderFails) {

@@ -217,6 +217,56 @@ INSTANTIATE_TEST_SUITE_P(
         OtherFileCase{"EmptyFolder", {}, std::nullopt}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+struct AnotherNameCase {
+    const char* name;
+    std::vector<std::string> files;
+    std::optional<std::string> anotherName;
+    std::vector<std::string> filesOfAnotherName;
+};
+
+void PrintTo(const AnotherNameCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class AnotherNameTest : public ReadTrackTest,
+                        public ::testing::WithParamInterface<AnotherNameCase> {};
+
+// The folder Dune holds track files named after another track, all or some of them.
+TEST_P(AnotherNameTest, NamesTheFilesOfTheOneOtherName) {
+    for (const std::string& file : GetParam().files) {
+        writeBytes(track + "/" + file, "");
+    }
+    const TrackRead found = read(track);
+    EXPECT_EQ(found.anotherName, GetParam().anotherName);
+    EXPECT_EQ(found.filesOfAnotherName, GetParam().filesOfAnotherName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, AnotherNameTest,
+    ::testing::Values(
+        AnotherNameCase{"RenamedInAFileManager",
+                        {"Harbour.inf", "Harbour.cam", "harbourz.BMP", "notes.txt"},
+                        "Harbour",
+                        {"Harbour.cam", "Harbour.inf", "harbourz.BMP"}},
+        AnotherNameCase{"StoppedPartWay",
+                        {"Dune.inf", "Dune.cam", "Harbour.pan", "Harbour.w -"},
+                        "Harbour",
+                        {"Harbour.pan", "Harbour.w -"}},
+        AnotherNameCase{"ItsDescriptionFileDecides",
+                        {"Harbour.inf", "Harbour.cam", "Pier.cam"},
+                        "Harbour",
+                        {"Harbour.cam", "Harbour.inf"}},
+        AnotherNameCase{"TwoOtherNames", {"Dune.inf", "Harbour.w", "Pier.w"}, std::nullopt, {}},
+        // A rename takes the camera file before the description file: this one was never
+        // part of a rename of this track.
+        AnotherNameCase{
+            "FileARenameTakesFirst", {"Dune.inf", "Harbour.w", "Harbour.cam"}, std::nullopt, {}},
+        AnotherNameCase{"NoTrackHere", {"Harbour.cam", "Harbour.w"}, std::nullopt, {}},
+        AnotherNameCase{"OwnNameInAnotherCase", {"Dune.inf", "DUNE.cam"}, std::nullopt, {}},
+        AnotherNameCase{"HiddenFile", {"Dune.inf", ".Harbour.cam"}, std::nullopt, {}},
+        AnotherNameCase{"AllOwn", {"Dune.inf", "Dune.cam", "Dunea.bmp"}, std::nullopt, {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 // Records what the reader asks of the window, and what the table held at each moment.
 class RecordingView : public TrackView {
   public:

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tracks whose files carry another name: a rename stopped part-way, or a folder renamed in a
+// file manager. check reports them; rename with the folder's own name finishes them.
+#include "cli_fixture.h"
+
+#include <filesystem>
+
+namespace trackloom::testing {
+namespace {
+
+class HalfRenamed : public CliTest {
+  protected:
+    // The sample Harbour in a folder named Pier, as a file manager leaves it.
+    std::string renamedInAFileManager() {
+        const std::string harbour = copySample("Harbour");
+        std::filesystem::rename(harbour, at("Pier"));
+        return at("Pier");
+    }
+};
+
+TEST_F(HalfRenamed, CheckNamesEachFileAndTheOtherName) {
+    const std::string pier = renamedInAFileManager();
+    const CliRun checked = run({"check", pier});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.out,
+              pier +
+                  ": no description file Pier.inf, but Harbour.inf and track files of that "
+                  "name: was the folder copied or renamed?\n" +
+                  pier +
+                  ": file Harbour.cam carries the name Harbour, not the folder's name Pier: "
+                  "renaming the track to Pier finishes the rename\n" +
+                  pier +
+                  ": file Harbour.fin carries the name Harbour, not the folder's name Pier: "
+                  "renaming the track to Pier finishes the rename\n" +
+                  pier +
+                  ": file Harbour.inf carries the name Harbour, not the folder's name Pier: "
+                  "renaming the track to Pier finishes the rename\n" +
+                  pier +
+                  ": file Harbour.w carries the name Harbour, not the folder's name Pier: "
+                  "renaming the track to Pier finishes the rename\n" +
+                  pier +
+                  ": file Harboura.bmp carries the name Harbour, not the folder's name "
+                  "Pier: renaming the track to Pier finishes the rename\n" +
+                  pier +
+                  ": file Harbourb.bmq carries the name Harbour, not the folder's name "
+                  "Pier: renaming the track to Pier finishes the rename\n");
+    const CliRun json = run({"check", "--json", pier});
+    EXPECT_NE(json.out.find("{\"kind\":\"file-of-another-name\",\"message\":\"file Harbour.cam "
+                            "carries the name Harbour, not the folder's name Pier: renaming the "
+                            "track to Pier finishes the rename\",\"file\":\"Harbour.cam\","
+                            "\"otherName\":\"Harbour\"}"),
+              std::string::npos)
+        << json.out;
+}
+
+TEST_F(HalfRenamed, RenameToTheFoldersOwnNameFinishesAFolderRenamedInAFileManager) {
+    const std::string pier = renamedInAFileManager();
+    const auto before = snapshot();
+
+    EXPECT_EQ(
+        run({"rename", pier, "Pier"}),
+        (CliRun{0, "Renamed files of Harbour under Pier\nSaved " + pier + "/Pier.inf\n", ""}));
+
+    const auto after = snapshot();
+    for (const char* suffix : {".cam", ".fin", ".w", "a.bmp", "b.bmq"}) {
+        EXPECT_EQ(after.at(std::string("Pier/Pier") + suffix),
+                  before.at(std::string("Pier/Harbour") + suffix))
+            << suffix;
+    }
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(run({"check", pier}).exitCode, 0);
+}
+
+// The description file already took the new name; two files did not, and one of them cannot.
+TEST_F(HalfRenamed, RenameFinishesARenameStoppedPartWayAndNamesTheFileItPassesOver) {
+    const std::string pier = makeTrack("Pier", "NAME x\r\n");
+    writeBytes(pier + "/Pier.cam", "cam");
+    writeBytes(pier + "/Harbour.pan", "pan");
+    writeBytes(pier + "/Harbour.w", "old w");
+    writeBytes(pier + "/pier.W", "someone else's w");
+
+    const CliRun renamed = run({"rename", pier, "Pier"});
+
+    EXPECT_EQ(renamed.exitCode, 1);
+    EXPECT_EQ(renamed.out, "Renamed files of Harbour under Pier\nSaved " + pier + "/Pier.inf\n");
+    EXPECT_EQ(renamed.err,
+              "trackloom-cli: Could not rename Harbour.w to Pier.w: pier.W already exists\n");
+    EXPECT_EQ(readBytes(pier + "/Pier.pan"), "pan");
+    EXPECT_EQ(readBytes(pier + "/Harbour.w"), "old w");
+    EXPECT_EQ(readBytes(pier + "/pier.W"), "someone else's w");
+    EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.pan"));
+}
+
+} // namespace
+} // namespace trackloom::testing
