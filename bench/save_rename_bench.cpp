@@ -35,9 +35,6 @@ class QuietSaveView : public SaveView {
     void setBrowserPath(const std::string&) override {}
     void setSelectedTrackFolder(const std::string& path) override { selected_ = path; }
     void setFolderText(const std::string&) override {}
-    void showReport(const std::string&) override {}
-    void showRefusal(const std::string&) override {}
-    void showFailure(const std::string&) override {}
 
   private:
     std::string selected_;
@@ -76,7 +73,7 @@ void BM_SaveTrackWithRename(benchmark::State& state) {
     std::size_t at = 0;
     for (auto _ : state) {
         at = 1 - at;
-        if (saveTrack(track, fs, view, folder.parent(), names[at]) != SaveOutcome::Saved) {
+        if (saveTrack(track, fs, view, folder.parent(), names[at]).outcome != SaveOutcome::Saved) {
             state.SkipWithError("the save failed");
             return;
         }

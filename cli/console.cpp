@@ -1,7 +1,6 @@
 #include "console.h"
 
 #include "output_text.h"
-#include "report_lines.h"
 
 namespace trackloom::cli {
 
@@ -9,13 +8,16 @@ void printError(std::ostream& err, std::string_view message) {
     err << programName << ": " << plainName(message) << '\n';
 }
 
-void printSaveMessage(std::ostream& err, std::string_view message) {
-    const auto lines = reportLines(message);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 0) {
-            err << programName << ": ";
+void printSaveMessage(std::ostream& err, const SaveMessage& message) {
+    bool first = true;
+    for (const auto* part : {&message.done, &message.problems}) {
+        for (const std::string& line : *part) {
+            if (first) {
+                err << programName << ": ";
+                first = false;
+            }
+            err << plainName(line) << '\n';
         }
-        err << plainName(lines[i]) << '\n';
     }
 }
 

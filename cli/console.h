@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save_report.h"
+
 #include <ostream>
 #include <string_view>
 
@@ -17,8 +19,7 @@ inline constexpr std::string_view programName = "trackloom-cli";
 // bytes: they show as the window shows them, a control character as \xHH.
 void printError(std::ostream& err, std::string_view message);
 
-// A message of the save's own, whose lines are joined by carriage returns, one a line on
-// standard error; the first names the program.
-void printSaveMessage(std::ostream& err, std::string_view message);
+// A save's message whole, one line a line on standard error; the first names the program.
+void printSaveMessage(std::ostream& err, const SaveMessage& message);
 
 } // namespace trackloom::cli

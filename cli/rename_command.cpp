@@ -1,8 +1,8 @@
 #include "commands.h"
 #include "finish_rename.h"
 #include "locked_track.h"
+#include "output_text.h"
 #include "paths.h"
-#include "report_lines.h"
 #include "save_track.h"
 #include "script_save_view.h"
 #include "track_folder.h"
@@ -11,17 +11,16 @@ namespace trackloom::cli {
 
 namespace {
 
-// Prints the report's first `shown` lines; the lines after them name files that kept their old
-// names, on standard error.
-ExitCode printReport(const std::string& report, std::size_t shown, Console& console) {
-    const auto lines = reportLines(report);
-    for (std::size_t i = 0; i < lines.size() && i < shown; ++i) {
-        console.out << lines[i] << '\n';
+// What was done on standard output; each file that kept its old name, and with it left the
+// track, on standard error.
+ExitCode printReport(const SaveMessage& message, Console& console) {
+    for (const std::string& line : message.done) {
+        console.out << plainName(line) << '\n';
     }
-    for (std::size_t i = shown; i < lines.size(); ++i) {
-        printError(console.err, lines[i]);
+    for (const std::string& line : message.problems) {
+        printError(console.err, line);
     }
-    return lines.size() <= shown ? ExitCode::Success : ExitCode::Negative;
+    return message.problems.empty() ? ExitCode::Success : ExitCode::Negative;
 }
 
 } // namespace
@@ -38,7 +37,7 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
     if (track.read.anotherName && newName == folderName(track.folder)) {
         const std::string other = *track.read.anotherName;
         const TrackFilesRenamed files = finishRename(fs, track.folder, other);
-        finished = printReport(finishReport(files, track.folder, other), 1, console);
+        finished = printReport(finishReport(files, track.folder, other), console);
         track = readTrackFolder(fs, arguments.operands[0]);
     }
     if (!track.loaded()) {
@@ -46,18 +45,19 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
         return ExitCode::Failure;
     }
     ScriptSaveView view(track.folder);
-    const SaveOutcome outcome = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
-    if (outcome == SaveOutcome::Refused) {
-        printSaveMessage(console.err, view.message());
+    const SaveReport report = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
+    const SaveMessage message = saveMessage(report);
+    switch (report.outcome) {
+    case SaveOutcome::Refused:
+        printSaveMessage(console.err, message);
         return ExitCode::Negative;
-    }
-    if (outcome == SaveOutcome::Failed) {
-        printSaveMessage(console.err, view.message());
+    case SaveOutcome::Failed:
+        printSaveMessage(console.err, message);
         return ExitCode::Failure;
+    case SaveOutcome::Saved:
+        break;
     }
-    // The report has three lines after a rename, one without.
-    const std::size_t reportSize = newName == folderName(track.folder) ? 1 : 3;
-    return worse(finished, printReport(view.message(), reportSize, console));
+    return worse(finished, printReport(message, console));
 }
 
 } // namespace trackloom::cli

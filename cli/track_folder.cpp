@@ -83,10 +83,10 @@ void printReadFailure(std::ostream& err, const TrackReading& reading) {
 
 bool saveInPlace(const TrackReading& track, FileSystem& fs, std::ostream& err) {
     ScriptSaveView view(track.folder);
-    const SaveOutcome outcome =
+    const SaveReport report =
         saveTrack(track.state, fs, view, parentPath(track.folder), folderName(track.folder));
-    if (outcome != SaveOutcome::Saved) {
-        printSaveMessage(err, view.message());
+    if (report.outcome != SaveOutcome::Saved) {
+        printSaveMessage(err, saveMessage(report));
         return false;
     }
     return true;

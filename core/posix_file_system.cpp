@@ -13,8 +13,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -332,7 +334,51 @@ void PosixFileSystem::syncFolder(const std::string& folder) {
     syncFolderEntries(folder);
 }
 
+namespace {
+
+// chattr +i or +a: not even root may then remove or rename an entry of the folder, nor the
+// folder itself. A file system without such flags has none set.
+bool refusesRenames(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int flags = 0;
+    if (file.get() < 0 || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) {
+        return false;
+    }
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+// Why the system, whatever the drive, would refuse to rename the folder in its parent.
+std::optional<std::string> systemRenameHindrance(const std::string& folder) {
+    const std::string parent = parentPath(folder).empty() ? "." : parentPath(folder);
+    const std::string cannot = "The folder " + folder + " cannot be renamed: ";
+    struct stat self {};
+    struct stat above {};
+    if (::lstat(folder.c_str(), &self) != 0 || ::stat(parent.c_str(), &above) != 0) {
+        return cannot + std::strerror(errno) + ".";
+    }
+    // The root of a mounted drive lies on another device than its parent, or is its own parent.
+    if (self.st_dev != above.st_dev || self.st_ino == above.st_ino) {
+        return cannot + "it is the root of a mounted drive.";
+    }
+    // The flags first: the system's reason for them, "Operation not permitted", names no cause.
+    if (refusesRenames(parent)) {
+        return cannot + "its parent folder is marked immutable or append-only (chattr +i or +a).";
+    }
+    if (S_ISDIR(self.st_mode) && refusesRenames(folder)) {
+        return cannot + "it is marked immutable or append-only (chattr +i or +a).";
+    }
+    if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return cannot + "its parent folder cannot be written (" + std::strerror(errno) + ").";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> PosixFileSystem::folderRenameHindrance(const std::string& folder) {
+    if (auto hindrance = systemRenameHindrance(folder)) {
+        return hindrance;
+    }
     return trackloom::folderRenameHindrance(folder);
 }
 

@@ -10,10 +10,10 @@ TrackFilesRenamed finishRename(FileSystem& fs, const std::string& folder,
     return renameTrackFiles(fs, folder, anotherName, folderName(folder));
 }
 
-std::string finishReport(const TrackFilesRenamed& files, const std::string& folder,
+SaveMessage finishReport(const TrackFilesRenamed& files, const std::string& folder,
                          const std::string& anotherName) {
-    return "Renamed files of " + anotherName + " under " + folderName(folder) +
-           renameFailureLines(files, folder, '\r');
+    return {{"Renamed files of " + anotherName + " under " + folderName(folder)},
+            renameFailureLines(files, folder)};
 }
 
 } // namespace trackloom

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "file_system.h"
+#include "save_report.h"
 #include "track_files_rename.h"
 
 #include <string>
@@ -14,9 +15,9 @@ namespace trackloom {
 TrackFilesRenamed finishRename(FileSystem& fs, const std::string& folder,
                                const std::string& anotherName);
 
-// What finishRename did, its lines joined by carriage returns, as the save report's are:
-// "Renamed files of Harbour under Pier", then a line for each file that kept its old name.
-std::string finishReport(const TrackFilesRenamed& files, const std::string& folder,
+// What finishRename did, line by line, as a save's report reads: "Renamed files of Harbour under
+// Pier", then a line for each file that kept its old name.
+SaveMessage finishReport(const TrackFilesRenamed& files, const std::string& folder,
                          const std::string& anotherName);
 
 } // namespace trackloom

@@ -98,23 +98,22 @@ std::optional<std::string> refusalOfLength(FileSystem& fs, const std::string& pa
 
 std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
                                              std::string_view oldName, std::string_view newName) {
-    const std::string heading = "The track folder was not renamed and nothing was saved.\r";
     if (auto refusal = refusalOfText(newName)) {
-        return heading + *refusal;
+        return refusal;
     }
     if (auto refusal = refusalOnWindows(newName)) {
-        return heading + *refusal;
+        return refusal;
     }
     if (auto refusal = refusalOfLength(fs, parent, newName)) {
-        return heading + *refusal;
+        return refusal;
     }
     const auto entries = fs.listFolder(parent);
     if (!entries) {
-        return heading + "The folder " + parent + " cannot be read to check the new name.";
+        return "The folder " + parent + " cannot be read to check the new name.";
     }
     for (const auto& entry : *entries) {
         if (entry.name != oldName && equalsIgnoreCase(entry.name, newName)) {
-            return heading + "The name " + entry.name + " is already taken in " + parent + ".";
+            return "The name " + entry.name + " is already taken in " + parent + ".";
         }
     }
     return std::nullopt;

@@ -4,7 +4,7 @@
 #include "inf_writer.h"
 #include "paths.h"
 #include "track_files_rename.h"
-#include "track_reader.h"
+#include "track_read.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +13,6 @@
 namespace trackloom {
 
 namespace {
-
-constexpr char reportLineEnd = '\r';
 
 // The file is formatted whole in memory before the first byte is written: without room for it
 // the save fails like any other write, with the previous file as it was.
@@ -26,21 +24,34 @@ FsStatus writeDescriptionFile(const TrackState& state, FileSystem& fs, const std
     }
 }
 
+SaveReport failed(SaveReport report, SaveStep step, std::string reason) {
+    report.outcome = SaveOutcome::Failed;
+    report.failedStep = step;
+    report.reason = std::move(reason);
+    return report;
+}
+
 } // namespace
 
-SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
-                      const std::string& parentPath, const std::string& newName) {
+SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
+                     const std::string& parentPath, const std::string& newName) {
     const std::string oldName = folderName(view.selectedTrackFolder());
     const bool renaming = newName != oldName;
-    // Before the pages are filled again, so the Folder box still shows what was typed.
+    SaveReport report;
+    report.oldFolder = parentPath + oldName;
+    report.newFolder = parentPath + newName;
+    report.descriptionFile = infPathOf(report.oldFolder);
+    // Before the pages are filled again, so the Folder box still shows what was typed; and
+    // before anything is written, so a rename the system would refuse leaves every file as it
+    // was.
     if (renaming) {
-        if (const auto refusal = folderNameRefusal(fs, parentPath, oldName, newName)) {
-            view.showRefusal(*refusal);
-            return SaveOutcome::Refused;
+        if (auto refusal = folderNameRefusal(fs, parentPath, oldName, newName)) {
+            report.outcome = SaveOutcome::Refused;
+            report.refusal = std::move(*refusal);
+            return report;
         }
-        if (const auto hindrance = fs.folderRenameHindrance(parentPath + oldName)) {
-            view.showFailure("Nothing was saved." + std::string(1, reportLineEnd) + *hindrance);
-            return SaveOutcome::Failed;
+        if (auto hindrance = fs.folderRenameHindrance(report.oldFolder)) {
+            return failed(std::move(report), SaveStep::CheckFolder, std::move(*hindrance));
         }
     }
 
@@ -49,60 +60,39 @@ SaveOutcome saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
     // The description file that was read is the one written, whatever its letter case. A folder
     // that cannot be listed might hold it in another case: writing the built name then would
     // leave a second description file beside it.
-    const std::string oldFolder = parentPath + oldName;
-    const std::string builtInfPath = infPathOf(oldFolder);
-    const std::string infFolder = trackloom::parentPath(builtInfPath);
-    const auto infListing = fs.listFolder(infFolder);
+    const std::string infFolder = trackloom::parentPath(report.descriptionFile);
+    const FolderListing infListing = fs.listFolder(infFolder);
     if (!infListing) {
-        view.showFailure("Could not save " + builtInfPath + reportLineEnd + "The folder " +
-                         oldFolder + " cannot be listed.");
-        return SaveOutcome::Failed;
+        return failed(std::move(report), SaveStep::ListFolder, infListing.reason());
     }
-    const std::string infPath =
-        infFolder + pickFileIgnoringCase(*infListing, folderName(builtInfPath))
-                        .value_or(folderName(builtInfPath));
-    if (const FsStatus written = writeDescriptionFile(state, fs, infPath); !written.ok) {
-        view.showFailure("Could not save " + infPath + reportLineEnd + written.reason);
-        return SaveOutcome::Failed;
+    const std::string builtName = folderName(report.descriptionFile);
+    const std::string writtenName =
+        pickFileIgnoringCase(*infListing, builtName).value_or(builtName);
+    report.descriptionFile = infFolder + writtenName;
+    if (FsStatus written = writeDescriptionFile(state, fs, report.descriptionFile); !written.ok) {
+        return failed(std::move(report), SaveStep::WriteFile, std::move(written.reason));
     }
 
-    std::string savedFile = infPath;
-    std::string renameLines;
-    std::string failureLines;
     if (renaming) {
-        const std::string newFolder = parentPath + newName;
-        if (const FsStatus moved = fs.renameNoReplace(oldFolder, newFolder); !moved.ok) {
-            view.showFailure("Saved " + infPath + reportLineEnd + "Could not rename the folder " +
-                             oldFolder + " to " + newFolder + reportLineEnd + moved.reason);
-            return SaveOutcome::Failed;
+        if (FsStatus moved = fs.renameNoReplace(report.oldFolder, report.newFolder); !moved.ok) {
+            return failed(std::move(report), SaveStep::RenameFolder, std::move(moved.reason));
         }
         fs.syncFolder(parentPath);
-        const std::string writtenName = folderName(infPath);
-        savedFile = newFolder + pathSeparator + writtenName;
-        const TrackFilesRenamed files = renameTrackFiles(fs, newFolder, oldName, newName);
-        for (const auto& done : files.done) {
+        report.folderRenamed = true;
+        report.descriptionFile = report.newFolder + pathSeparator + writtenName;
+        report.files = renameTrackFiles(fs, report.newFolder, oldName, newName);
+        for (const auto& done : report.files.done) {
             if (done.from == writtenName) {
-                savedFile = newFolder + pathSeparator + done.to;
+                report.descriptionFile = report.newFolder + pathSeparator + done.to;
             }
         }
-        renameLines = reportLineEnd + ("Renamed folder " + oldName + " to " + newName) +
-                      reportLineEnd + "Renamed files under " + newName;
-        // A file left under its old name no longer belongs to the track: the user must know.
-        failureLines = renameFailureLines(files, newFolder, reportLineEnd);
     }
 
-    const std::string trackFolder = parentPath + newName;
     view.refreshBrowser();
-    view.setBrowserPath(trackFolder);
-    view.setSelectedTrackFolder(trackFolder);
+    view.setBrowserPath(report.newFolder);
+    view.setSelectedTrackFolder(report.newFolder);
     view.setFolderText(newName);
-    const std::string report = "Saved " + savedFile + renameLines;
-    if (failureLines.empty()) {
-        view.showReport(report);
-    } else {
-        view.showFailure(report + failureLines);
-    }
-    return SaveOutcome::Saved;
+    return report;
 }
 
 } // namespace trackloom

@@ -20,11 +20,6 @@ class SaveView {
     // Makes the path the selected track folder without reading the track again.
     virtual void setSelectedTrackFolder(const std::string& path) = 0;
     virtual void setFolderText(const std::string& name) = 0;
-
-    // A message box with an OK button: information, exclamation or critical icon.
-    virtual void showReport(const std::string& text) = 0;
-    virtual void showRefusal(const std::string& text) = 0;
-    virtual void showFailure(const std::string& text) = 0;
 };
 
 } // namespace trackloom

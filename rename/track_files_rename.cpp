@@ -111,15 +111,15 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
     return result;
 }
 
-std::string renameFailureLines(const TrackFilesRenamed& files, const std::string& folder,
-                               char lineEnd) {
-    std::string lines;
+std::vector<std::string> renameFailureLines(const TrackFilesRenamed& files,
+                                            const std::string& folder) {
+    std::vector<std::string> lines;
     if (!files.listed) {
-        lines += lineEnd + ("Could not list " + folder + ": every file kept its old name");
+        lines.push_back("Could not list " + folder + ": every file kept its old name");
     }
     for (const auto& failed : files.failed) {
-        lines += lineEnd +
-                 ("Could not rename " + failed.from + " to " + failed.to + ": " + failed.reason);
+        lines.push_back("Could not rename " + failed.from + " to " + failed.to + ": " +
+                        failed.reason);
     }
     return lines;
 }

@@ -35,8 +35,9 @@ struct TrackFilesRenamed {
 TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName);
 
-// One line for each file that kept its old name, each line begun with the line end given.
-std::string renameFailureLines(const TrackFilesRenamed& files, const std::string& folder,
-                               char lineEnd);
+// One line for each file that kept its old name, or one for them all when the folder could not
+// be listed.
+std::vector<std::string> renameFailureLines(const TrackFilesRenamed& files,
+                                            const std::string& folder);
 
 } // namespace trackloom

@@ -267,17 +267,19 @@ void frmMain::setFolderText(const std::string& name) {
     fields.txtFolder->setText(shownText(name));
 }
 
-// The texts keep their lone carriage returns as line breaks; the message box shows them as such.
-void frmMain::showReport(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Information);
-}
-
-void frmMain::showRefusal(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Exclamation);
-}
-
-void frmMain::showFailure(const std::string& text) {
-    dialogs_.message(this, shownText(text), Dialogs::Icon::Critical);
+// The lines are joined by lone carriage returns, which the message box shows as line breaks.
+void frmMain::showSaveReport(const SaveReport& report) {
+    const SaveMessage message = saveMessage(report);
+    QStringList lines;
+    for (const auto* part : {&message.done, &message.problems}) {
+        for (const std::string& line : *part) {
+            lines.append(shownText(line));
+        }
+    }
+    const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
+                               : report.complete()                    ? Dialogs::Icon::Information
+                                                                      : Dialogs::Icon::Critical;
+    dialogs_.message(this, lines.join(QLatin1Char('\r')), icon);
 }
 
 SaveOutcome frmMain::cmdSaveClick() {
@@ -287,14 +289,18 @@ SaveOutcome frmMain::cmdSaveClick() {
     // The same lock the command-line tool takes, so that neither replaces what the other wrote.
     const TrackLock lock = TrackLock::acquire(folder);
     if (lock.busy()) {
-        showFailure("Could not save " + infPathOf(folder) + '\r' + busyTrackReason());
+        dialogs_.message(this,
+                         shownText("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
+                             shownText(busyTrackReason()),
+                         Dialogs::Icon::Critical);
         return SaveOutcome::Failed;
     }
-    const SaveOutcome outcome = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
-    if (outcome == SaveOutcome::Saved) {
+    const SaveReport report = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
+    if (report.outcome == SaveOutcome::Saved) {
         history_->markSaved();
     }
-    return outcome;
+    showSaveReport(report);
+    return report.outcome;
 }
 
 void frmMain::connectSave() {

@@ -61,9 +61,6 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void setBrowserPath(const std::string& path) override;
     void setSelectedTrackFolder(const std::string& path) override;
     void setFolderText(const std::string& name) override;
-    void showReport(const std::string& text) override;
-    void showRefusal(const std::string& text) override;
-    void showFailure(const std::string& text) override;
 
   protected:
     // The unload step: remembers the folder the browser shows.
@@ -95,6 +92,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
 
     // Save and Rename: saves the loaded track under the name in the Folder box.
     SaveOutcome cmdSaveClick();
+    void showSaveReport(const SaveReport& report);
     // How the unsaved edits were settled before the window drops the track: there were none,
     // they were saved or discarded, or the user kept them (Cancel, or a save that failed).
     enum class Settled { Unchanged, Saved, Discarded, Cancelled };

@@ -159,10 +159,13 @@ TEST_P(WriteFailureTest, ImmutableFolderLeavesThePreviousFile) {
     if (!flag.ok()) {
         GTEST_SKIP() << reliability::immutableRefused;
     }
+    const std::string why =
+        GetParam().command == "rename"
+            ? "Nothing was saved.\nThe folder " + track +
+                  " cannot be renamed: it is marked immutable or append-only (chattr +i or +a)."
+            : "Could not save " + track + "/Track.inf\nOperation not permitted";
     EXPECT_EQ(run(argumentsFor(GetParam(), track)),
-              (CliRun{3, "",
-                      "trackloom-cli: Could not save " + track +
-                          "/Track.inf\nOperation not permitted\n"}));
+              (CliRun{3, "", "trackloom-cli: " + why + "\n"}));
     flag.clear();
     EXPECT_EQ(snapshot(), before);
 }
@@ -173,24 +176,22 @@ INSTANTIATE_TEST_SUITE_P(Commands, WriteFailureTest,
                                            CommandCase{"rename", {"New"}}),
                          [](const auto& testCase) { return testCase.param.command; });
 
-// As Save and Rename: the description file is saved, then the folder cannot take the name, and
-// nothing else is tried.
-TEST_F(CliTest, FolderRenameRefusedByTheSystemStopsAfterTheSave) {
+// A folder the system would refuse to rename is found out before anything is written.
+TEST_F(CliTest, FolderRenameRefusedByTheSystemWritesNothing) {
     const std::string track = makeTrack("Track", "A 1\r\n");
     writeBytes(track + "/Track.cam", "camera");
+    const auto before = snapshot();
     reliability::ImmutableFlag flag(at(""));
     if (!flag.ok()) {
         GTEST_SKIP() << reliability::immutableRefused;
     }
     EXPECT_EQ(run({"rename", track, "New"}),
               (CliRun{3, "",
-                      "trackloom-cli: Saved " + track + "/Track.inf\nCould not rename the folder " +
-                          track + " to " + at("New") + "\nOperation not permitted\n"}));
+                      "trackloom-cli: Nothing was saved.\nThe folder " + track +
+                          " cannot be renamed: its parent folder is marked immutable or "
+                          "append-only (chattr +i or +a).\n"}));
     flag.clear();
-    EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{
-                              {"Track/", ""},
-                              {"Track/Track.cam", "camera"},
-                              {"Track/Track.inf", layoutHeader + "A\t\t1\r\n"}}));
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {

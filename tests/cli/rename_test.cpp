@@ -108,6 +108,22 @@ TEST_F(CliTest, RenameReportsEachFileThatKeptItsOldName) {
     EXPECT_EQ(tree.count("Docks/Docks.fin"), 1U);
 }
 
+// What the rename did comes from the save's report, not from counting the lines of its text: a
+// carriage return in the folder's path is one more character of a line.
+TEST_F(CliTest, ACarriageReturnInThePathIsPartOfTheLine) {
+    makeFolder(at("p\rq"));
+    const std::string track = at("p\rq/T");
+    makeFolder(track);
+    writeBytes(track + "/T.inf", "A 1\r\n");
+    writeBytes(track + "/T.cam", "camera");
+    EXPECT_EQ(run({"rename", track, "T2"}),
+              (CliRun{0,
+                      "Saved " + at("p\\x0dq/T2/T2.inf") +
+                          "\nRenamed folder T to T2\nRenamed files under T2\n",
+                      ""}));
+    EXPECT_EQ(snapshot().count("p\rq/T2/T2.cam"), 1U);
+}
+
 struct RefusedNameCase {
     std::string name;
     std::string newName;

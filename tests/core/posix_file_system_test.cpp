@@ -12,7 +12,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,6 +324,119 @@ TEST(ReplaceFileOnFullDisk, ReportsFailureAndLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(*seen, "ok 0\nreason No space left on device\nname filler\nname track.inf\n"
                      "content previous bytes");
 }
+
+// A rename of a track folder that the system would refuse is found out before anything is
+// written.
+TEST_F(PosixFileSystemTest, AFolderMayBeRenamedWhenNothingStandsInTheWay) {
+    makeFolder(temp / "Track");
+    EXPECT_EQ(fs.folderRenameHindrance(temp / "Track"), std::nullopt);
+    EXPECT_EQ(fs.folderRenameHindrance(temp / "gone"),
+              "The folder " + temp / "gone" + " cannot be renamed: " + std::strerror(ENOENT) + ".");
+}
+
+TEST_F(PosixFileSystemTest, TheRootOfAMountedDriveCannotBeRenamed) {
+    EXPECT_EQ(fs.folderRenameHindrance("/"),
+              "The folder / cannot be renamed: it is the root of a mounted drive.");
+    const auto seen = runOnPrivateTmpfs(1 << 20, [](const std::string& disk) {
+        PosixFileSystem inChild;
+        const std::string drive = disk.substr(0, disk.size() - 1);
+        makeFolder(disk + "Track");
+        std::string found = inChild.folderRenameHindrance(drive).value_or("ok") + "\n" +
+                            inChild.folderRenameHindrance(disk + "Track").value_or("ok");
+        // A drive mounted read-only takes no rename either.
+        if (::mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            return found + "\nremount refused";
+        }
+        found += "\n" + inChild.folderRenameHindrance(disk + "Track").value_or("ok");
+        for (auto at = found.find(drive); at != std::string::npos; at = found.find(drive)) {
+            found.replace(at, drive.size(), "DRIVE");
+        }
+        return found;
+    });
+    if (!seen) {
+        GTEST_SKIP() << "mounting a tmpfs in a private mount namespace was refused";
+    }
+    EXPECT_EQ(*seen, "The folder DRIVE cannot be renamed: it is the root of a mounted drive.\n"
+                     "ok\n"
+                     "The folder DRIVE/Track cannot be renamed: its parent folder cannot be "
+                     "written (" +
+                         std::string(std::strerror(EROFS)) + ").");
+}
+
+// Sets an inode flag for as long as it lives, as chattr does.
+class InodeFlag {
+  public:
+    InodeFlag(std::string path, int flag) : path_(std::move(path)), flag_(flag) {
+        set_ = change(true);
+    }
+    InodeFlag(const InodeFlag&) = delete;
+    InodeFlag& operator=(const InodeFlag&) = delete;
+    ~InodeFlag() {
+        if (set_) {
+            change(false);
+        }
+    }
+    bool ok() const { return set_; }
+
+  private:
+    bool change(bool on) const {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | flag_ : flags & ~flag_;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return done;
+    }
+
+    std::string path_;
+    int flag_;
+    bool set_ = false;
+};
+
+struct FlagCase {
+    const char* name;
+    bool onParent;
+    int flag;
+    const char* reason;
+};
+
+void PrintTo(const FlagCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class RenameFlagTest : public PosixFileSystemTest,
+                       public ::testing::WithParamInterface<FlagCase> {};
+
+// Root may not rename past these flags either, and the system's own reason does not name them.
+TEST_P(RenameFlagTest, AFlagThatRefusesTheRenameIsNamed) {
+    const std::string parent = temp / "parent";
+    const std::string track = parent + "/Track";
+    makeFolder(parent);
+    makeFolder(track);
+    const InodeFlag flag(GetParam().onParent ? parent : track, GetParam().flag);
+    if (!flag.ok()) {
+        GTEST_SKIP() << "the file system refused the flag (chattr +i or +a)";
+    }
+    EXPECT_EQ(fs.folderRenameHindrance(track), "The folder " + track + " cannot be renamed: " +
+                                                   GetParam().reason + " (chattr +i or +a).");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, RenameFlagTest,
+    ::testing::Values(FlagCase{"ImmutableParent", true, FS_IMMUTABLE_FL,
+                               "its parent folder is marked immutable or append-only"},
+                      FlagCase{"AppendOnlyParent", true, FS_APPEND_FL,
+                               "its parent folder is marked immutable or append-only"},
+                      FlagCase{"ImmutableFolder", false, FS_IMMUTABLE_FL,
+                               "it is marked immutable or append-only"},
+                      FlagCase{"AppendOnlyFolder", false, FS_APPEND_FL,
+                               "it is marked immutable or append-only"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace trackloom

@@ -23,23 +23,20 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
 
-# export_checkout FOLDER UMASK: the files git tracks, as a fresh checkout under that umask holds
-# them (uncommitted edits to them included, so that a change can be tried before committing).
-export_checkout() {
-    mkdir -p "$1"
-    (
-        umask "$2"
-        cd "$source_dir"
-        git ls-files -z | xargs -0 cp --parents -t "$1"
-    )
-}
+# The files git tracks, as a checkout holds them (uncommitted edits to them included, so that a
+# change can be tried before it is committed), taken once so that both builds see the same.
+snapshot="$out/checkout"
+mkdir -p "$snapshot"
+(cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$snapshot")
 
-# build_in FOLDER UMASK: the package built in FOLDER, its log in FOLDER/../build.log.
+# build_in FOLDER UMASK: the package built in a fresh copy of the checkout made in FOLDER under
+# that umask, its log in FOLDER/../build.log.
 build_in() {
     local folder=$1 mask=$2
-    export_checkout "$folder" "$mask"
+    mkdir -p "$(dirname "$folder")"
     (
         umask "$mask"
+        cp -r "$snapshot" "$folder"
         cd "$folder"
         DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b
     ) >"$folder/../build.log" 2>&1 ||

@@ -70,6 +70,12 @@ done
 for folder in /usr/share/trackloom /usr/share/doc/trackloom; do
     [ -e "$folder" ] && left+=("$folder")
 done
+# The caches that the install's triggers rebuilt no longer name the program.
+for cache in /usr/share/icons/hicolor/icon-theme.cache /usr/share/applications/mimeinfo.cache; do
+    if [ -f "$cache" ] && grep -qaF org.example.Trackloom "$cache"; then
+        left+=("org.example.Trackloom in $cache")
+    fi
+done
 [ ${#left[@]} -eq 0 ] || fail "left after purge: ${left[*]}"
 [ -z "$(status)" ] || fail "dpkg still records trackloom: $(status)"
 [ ! -e /var/lib/dpkg/info/trackloom.list ] || fail "dpkg's file list of trackloom is left"

@@ -44,31 +44,51 @@ class RealFault : public HarbourWindow {
     std::string inTrack(const char* file) const { return trackFolder.toStdString() + "/" + file; }
 };
 
-TEST_F(RealFault, ImmutableTrackFolderStopsTheWriteAndLeavesEverythingAsItWas) {
+// A folder that the system would refuse to rename is found out before anything is written.
+TEST_F(RealFault, ImmutableTrackFolderRefusesTheRenameBeforeAnythingIsWritten) {
     ImmutableFlag flag(trackFolder.toStdString());
     if (!flag.ok()) {
         GTEST_SKIP() << immutableRefused;
     }
     const DiskHashes before = disk();
     saveExpecting(before, Dialogs::Icon::Critical,
-                  {"Could not save R/Harbour/Harbour.INF", systemReason(EPERM)});
+                  {"Nothing was saved.", "The folder R/Harbour cannot be renamed: it is marked "
+                                         "immutable or append-only (chattr +i or +a)."});
     EXPECT_EQ(disk(), before);
+    EXPECT_EQ(ui.txtFolder->text(), QStringLiteral("Bayside"));
     flag.clear();
     expectUsableAfterwards();
 }
 
-TEST_F(RealFault, ImmutableParentStopsTheFolderRenameAfterTheWrite) {
+TEST_F(RealFault, ImmutableParentRefusesTheRenameBeforeAnythingIsWritten) {
     ImmutableFlag flag(rootPath());
     if (!flag.ok()) {
         GTEST_SKIP() << immutableRefused;
     }
     const DiskHashes before = disk();
     saveExpecting(before, Dialogs::Icon::Critical,
-                  {"Saved R/Harbour/Harbour.INF",
-                   "Could not rename the folder R/Harbour to R/Bayside", systemReason(EPERM)});
-    DiskHashes expected = before;
-    expected[descriptionFile] = hashOf(harbourWritten());
-    EXPECT_EQ(disk(), expected);
+                  {"Nothing was saved.", "The folder R/Harbour cannot be renamed: its parent "
+                                         "folder is marked immutable or append-only (chattr +i "
+                                         "or +a)."});
+    EXPECT_EQ(disk(), before);
+    flag.clear();
+    expectUsableAfterwards();
+}
+
+// Without a new name the folder is not renamed, and only the write meets the flag.
+TEST_F(RealFault, ImmutableTrackFolderStopsASaveInPlace) {
+    ImmutableFlag flag(trackFolder.toStdString());
+    if (!flag.ok()) {
+        GTEST_SKIP() << immutableRefused;
+    }
+    const DiskHashes before = disk();
+    clickSave();
+    const auto message = onlyMessage();
+    EXPECT_EQ(message.icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(message.text.endsWith(QStringLiteral("/Harbour/Harbour.INF\r") +
+                                      QString::fromStdString(systemReason(EPERM))))
+        << message.text.toStdString();
+    EXPECT_EQ(disk(), before);
     flag.clear();
     expectUsableAfterwards();
 }

@@ -14,6 +14,7 @@ using trackloom::testing::ChildOutcome;
 using trackloom::testing::RecordingSaveView;
 using trackloom::testing::runInChild;
 using trackloom::testing::SaveFixture;
+using trackloom::testing::saveShown;
 using trackloom::testing::snapshotTree;
 
 class SaveUnderFileSizeLimit : public SaveFixture {};
@@ -28,7 +29,7 @@ TEST_F(SaveUnderFileSizeLimit, FailsNamingTheFileAndLeavesNoTemporaryFile) {
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         RecordingSaveView view(folder);
-        const SaveOutcome saved = saveTrack(state, fs, view, parent(), "new");
+        const SaveOutcome saved = saveShown(state, fs, view, parent(), "new");
         return (saved == SaveOutcome::Failed ? "failed " : "not failed ") + view.calls().back();
     });
 

@@ -11,6 +11,7 @@ namespace {
 
 using trackloom::testing::RecordingSaveView;
 using trackloom::testing::SaveFixture;
+using trackloom::testing::saveShown;
 using trackloom::testing::snapshotTree;
 
 class SaveWithoutMemory : public SaveFixture {};
@@ -27,7 +28,7 @@ TEST_F(SaveWithoutMemory, FailsWithTheSaveMessageAndLeavesEverythingAsItWas) {
     SaveOutcome outcome = SaveOutcome::Saved;
     {
         const LargeAllocationFailure noRoom(fileSize / 2);
-        outcome = saveTrack(state, fs, view, parent(), "new");
+        outcome = saveShown(state, fs, view, parent(), "new");
     }
 
     EXPECT_EQ(outcome, SaveOutcome::Failed);

@@ -79,12 +79,12 @@ TEST_F(DriveSave, OverlayFolderOfTheLowerLayerIsRefusedInPlainWordsBeforeAnythin
         },
         [this](const std::string& drive) {
             RecordingSaveView view(drive + "Harbour");
-            const SaveOutcome outcome = saveTrack(state, fs, view, drive, "Pier");
+            const SaveOutcome outcome = saveShown(state, fs, view, drive, "Pier");
             // A folder made on the overlay itself can be renamed.
             makeFolder(drive + "Quay");
             writeBytes(drive + "Quay/Quay.inf", "previous");
             RecordingSaveView upper(drive + "Quay");
-            const SaveOutcome renamed = saveTrack(state, fs, upper, drive, "Dock");
+            const SaveOutcome renamed = saveShown(state, fs, upper, drive, "Dock");
             std::string failure = lastCall(view);
             failure.replace(failure.find(drive), drive.size(), "DRIVE/");
             return std::to_string(outcome == SaveOutcome::Failed) + "\n" + failure + "\n" +
@@ -116,7 +116,7 @@ TEST_P(FuseDriveSave, RenamesTheWholeTrackOrSaysWhyNotBeforeWriting) {
             writeBytes(root + "Harbour/" + file, file);
         }
         RecordingSaveView view(root + "Harbour");
-        const SaveOutcome outcome = saveTrack(state, fs, view, root, "Pier");
+        const SaveOutcome outcome = saveShown(state, fs, view, root, "Pier");
         const std::string folder = outcome == SaveOutcome::Saved ? "Pier" : "Harbour";
         std::string seen = std::to_string(static_cast<int>(outcome)) + "\n" + listing(root) + "\n" +
                            listing(root + folder) + "\n" +
@@ -125,7 +125,7 @@ TEST_P(FuseDriveSave, RenamesTheWholeTrackOrSaysWhyNotBeforeWriting) {
         if (outcome == SaveOutcome::Saved) {
             RecordingSaveView again(root + "Pier");
             seen +=
-                "\n" + std::to_string(static_cast<int>(saveTrack(state, fs, again, root, "PIER")));
+                "\n" + std::to_string(static_cast<int>(saveShown(state, fs, again, root, "PIER")));
             seen += " " + listing(root) + listing(root + "PIER");
         }
         return seen;

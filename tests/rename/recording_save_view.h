@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save_report.h"
+#include "save_track.h"
 #include "save_view.h"
 
 #include <string>
@@ -28,13 +30,32 @@ class RecordingSaveView : public SaveView {
         calls_.push_back("selected " + path);
     }
     void setFolderText(const std::string& name) override { calls_.push_back("folder box " + name); }
-    void showReport(const std::string& text) override { calls_.push_back("report " + text); }
-    void showRefusal(const std::string& text) override { calls_.push_back("refusal " + text); }
-    void showFailure(const std::string& text) override { calls_.push_back("failure " + text); }
+    // The message box a window makes of the report: its kind, then its lines joined by CR.
+    void showReport(const SaveReport& report) {
+        const SaveMessage message = saveMessage(report);
+        std::string text;
+        for (const auto* part : {&message.done, &message.problems}) {
+            for (const std::string& line : *part) {
+                text += (text.empty() ? "" : "\r") + line;
+            }
+        }
+        const char* kind = report.outcome == SaveOutcome::Refused ? "refusal "
+                           : report.complete()                    ? "report "
+                                                                  : "failure ";
+        calls_.push_back(kind + text);
+    }
 
   private:
     std::string selected_;
     std::vector<std::string> calls_;
 };
+
+// Saves as the window does, the report shown last.
+inline SaveOutcome saveShown(const TrackState& state, FileSystem& fs, RecordingSaveView& view,
+                             const std::string& parentPath, const std::string& newName) {
+    const SaveReport report = saveTrack(state, fs, view, parentPath, newName);
+    view.showReport(report);
+    return report.outcome;
+}
 
 } // namespace trackloom::testing

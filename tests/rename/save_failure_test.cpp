@@ -26,7 +26,7 @@ TEST_F(SaveFailure, WriteFailureStopsBeforeAnyRenameAndNamesTheFile) {
     const auto before = snapshotTree(parent());
     RecordingSaveView view(folder);
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Failed);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Failed);
 
     EXPECT_EQ(snapshotTree(parent()), before);
     EXPECT_EQ(view.calls(),
@@ -41,7 +41,7 @@ TEST_F(SaveFailure, ReadOnlyDescriptionFileIsKeptAndNamedAndNothingIsRenamed) {
     const auto before = snapshotTree(parent());
     RecordingSaveView view(folder);
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Failed);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Failed);
 
     EXPECT_EQ(snapshotTree(parent()), before);
     EXPECT_EQ(view.calls().back(),
@@ -54,7 +54,7 @@ TEST_F(SaveFailure, FolderRenameFailureLeavesTheFileWrittenUnderTheOldName) {
     FailingFileSystem failing(folder);
     RecordingSaveView view(folder);
 
-    EXPECT_EQ(saveTrack(state, failing, view, parent(), "new"), SaveOutcome::Failed);
+    EXPECT_EQ(saveShown(state, failing, view, parent(), "new"), SaveOutcome::Failed);
 
     EXPECT_EQ(snapshotTree(parent()), (Files{{"old/", ""},
                                              {"old/old.inf", written()},
@@ -72,7 +72,7 @@ TEST_F(SaveFailure, FailedFileRenameIsPassedOverTheOthersGoOnAndTheReportNamesIt
     FailingFileSystem failing(parent() + "new/old.cam");
     RecordingSaveView view(folder);
 
-    EXPECT_EQ(saveTrack(state, failing, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, failing, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(snapshotTree(parent()), (Files{{"new/", ""},
                                              {"new/new.inf", written()},
@@ -103,7 +103,7 @@ TEST_F(SaveFailure, FullFileSystemKeepsThePreviousFileAndRenamesNothing) {
         state.infEntries.push_back({"LONG", std::string(16384, 'v'), ""});
         RecordingSaveView view(disk + "old");
 
-        const SaveOutcome outcome = saveTrack(state, fs, view, disk, "new");
+        const SaveOutcome outcome = saveShown(state, fs, view, disk, "new");
 
         std::ostringstream out;
         out << "outcome " << static_cast<int>(outcome) << "\n";

@@ -27,7 +27,7 @@ TEST_F(SaveLinks, ALinkThatLeadsNowhereBesideTheTrackDoesNotStopTheRename) {
     stdfs::create_symlink("nowhere", parent() + "ghost");
     stdfs::create_symlink("loop", parent() + "loop");
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(readBytes(parent() + "new/new.cam"), "cam");
     EXPECT_TRUE(opensAgain("new"));
@@ -38,13 +38,13 @@ TEST_F(SaveLinks, TrackFilesLinkedToEachOtherAreRenamedAsLinksAndTheTrackOpensAg
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
     stdfs::create_symlink("old.pan", parent() + "old/old.fob");
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");
     ASSERT_TRUE(stdfs::is_symlink(parent() + "new/new.fob"));
     EXPECT_EQ(stdfs::read_symlink(parent() + "new/new.fob"), "old.pan");
     EXPECT_TRUE(opensAgain("new"));
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 }
 
 // Such a link is no file the rename can take along: it stays, and the report names it.
@@ -52,7 +52,7 @@ TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameIsNamedAndTheOthe
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
     stdfs::create_symlink(parent() + "old/old.pan", parent() + "old/old.fob");
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(readBytes(parent() + "new/new.inf"), written());
     EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");

@@ -57,7 +57,7 @@ TEST_F(SaveTrack, RenameGivesTheFolderAndEveryListedFileTheNewName) {
     }
     RecordingSaveView view(makeTrack("old", before));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(contentsOf("new"), after);
     EXPECT_FALSE(std::filesystem::exists(parent() + "old"));
@@ -69,7 +69,7 @@ TEST_F(SaveTrack, SourcesAndTheDescriptionFileAreFoundInAnyLetterCase) {
         "old",
         {{"OLD.CAM", "cam"}, {"Old.Inf", "previous"}, {"OLDa.BMP", "page"}, {"OLD.W -", "w"}}));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     // Targets are the names built, whatever the case of the source; the file read is the one
     // written, so no second description file appears beside it.
@@ -78,6 +78,35 @@ TEST_F(SaveTrack, SourcesAndTheDescriptionFileAreFoundInAnyLetterCase) {
         (Files{
             {"new.cam", "cam"}, {"new.inf", writtenMark}, {"newa.bmp", "page"}, {"new.w -", "w"}}));
     EXPECT_EQ(view.calls(), savedCalls("new", renameReport("old", "new")));
+}
+
+// The report says what was done, file by file, so that no one has to read it back from text.
+TEST_F(SaveTrack, TheReportNamesEachFileRenamedAndEachPassedOver) {
+    RecordingSaveView view(makeTrack("old", {{"OLD.CAM", "cam"},
+                                             {"old.inf", "x"},
+                                             {"olda.bmp", "page"},
+                                             {"new.fin", "taken"},
+                                             {"old.fin", "fin"}}));
+    const SaveReport report = saveTrack(state, fs, view, parent(), "new");
+
+    EXPECT_EQ(report.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(report.oldFolder, parent() + "old");
+    EXPECT_EQ(report.newFolder, parent() + "new");
+    EXPECT_TRUE(report.folderRenamed);
+    EXPECT_EQ(report.descriptionFile, parent() + "new/new.inf");
+    EXPECT_EQ(report.files.done,
+              (std::vector<FileRename>{
+                  {"OLD.CAM", "new.cam"}, {"old.inf", "new.inf"}, {"olda.bmp", "newa.bmp"}}));
+    EXPECT_TRUE(report.files.listed);
+    EXPECT_EQ(report.files.failed,
+              (std::vector<FileRenameFailure>{{"old.fin", "new.fin", "new.fin already exists"}}));
+    EXPECT_FALSE(report.complete());
+
+    const SaveReport again = saveTrack(state, fs, view, parent(), "new");
+    EXPECT_TRUE(again.complete());
+    EXPECT_FALSE(again.folderRenamed);
+    EXPECT_TRUE(again.files.done.empty());
+    EXPECT_EQ(again.descriptionFile, parent() + "new/new.inf");
 }
 
 struct SourceChoice {
@@ -111,7 +140,7 @@ TEST_P(SaveTrackSourceChoice, ExactNameWinsElseFirstInByteOrderAndTheOthersAreNa
         expected[GetParam().folder + "/"] = "";
     }
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     for (std::size_t i = 0; i < GetParam().present.size(); ++i) {
         expected[GetParam().afterwards[i]] = GetParam().present[i];
@@ -150,7 +179,7 @@ TEST_F(SaveTrack, ChangeOfLetterCaseAloneRenames) {
                                              {"olda.bmp", "a"},
                                              {"OLDb.bmp", "b"}}));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "OLD"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "OLD"), SaveOutcome::Saved);
 
     // OLDb.bmp has the new name already: it stays, and the report names no failure.
     EXPECT_EQ(snapshotTree(parent()), (Files{{"OLD/", ""},
@@ -164,11 +193,11 @@ TEST_F(SaveTrack, ChangeOfLetterCaseAloneRenames) {
 
 TEST_F(SaveTrack, SecondSaveWithTheBoxUnchangedWritesAndRenamesNothing) {
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.cam", "cam"}}));
-    ASSERT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    ASSERT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
     view.forgetCalls();
     state.infEntries.push_back({"FOGCOLOR", "1,2,3", ""});
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(snapshotTree(parent()),
               (Files{{"new/", ""}, {"new/new.inf", written()}, {"new/new.cam", "cam"}}));
@@ -178,7 +207,7 @@ TEST_F(SaveTrack, SecondSaveWithTheBoxUnchangedWritesAndRenamesNothing) {
 TEST_F(SaveTrack, BoxEqualToTheCurrentNameSavesTheFileFoundAndPointsTheBrowserAtTheTrack) {
     RecordingSaveView view(makeTrack("old", {{"OLD.INF", "previous"}, {"old.cam", "cam"}}));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "old"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "old"), SaveOutcome::Saved);
 
     EXPECT_EQ(snapshotTree(parent()),
               (Files{{"old/", ""}, {"old/OLD.INF", written()}, {"old/old.cam", "cam"}}));
@@ -190,9 +219,9 @@ TEST_F(SaveTrack, LongestNameThatEveryFileCanTakeIsAcceptedAndSavesAgain) {
     const std::string name(fs.maxNameLength(parent()) - longestTrackFileSuffix(), 'n');
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"oldz.bmq", "z"}}));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), name), SaveOutcome::Saved);
     state.infEntries.push_back({"FOGCOLOR", "1,2,3", ""});
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), name), SaveOutcome::Saved);
 
     EXPECT_EQ(contentsOf(name), (Files{{name + ".inf", writtenMark}, {name + "z.bmq", "z"}}));
 }
@@ -203,7 +232,7 @@ TEST_F(SaveTrack, NamesThatOnlyLookLikeWhatWindowsRefusesAreAccepted) {
     for (const std::string name :
          {"CONSOLE", "COM10", "LPT0", "xNUL", "aux-track", "Com", " leading blank", "a.b", "a;b",
           "caf\xe9", "dots...in.the.middle"}) {
-        EXPECT_EQ(saveTrack(state, fs, view, parent(), name), SaveOutcome::Saved) << name;
+        EXPECT_EQ(saveShown(state, fs, view, parent(), name), SaveOutcome::Saved) << name;
         EXPECT_EQ(readBytes(parent() + name + "/" + name + ".inf"), written()) << name;
     }
 }
@@ -221,7 +250,7 @@ TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndAShortOneIsNot) {
     const std::string name(100, 'n');
     const auto before = snapshotTree(parent());
 
-    EXPECT_EQ(saveTrack(state, fs, view, deep, name), SaveOutcome::Refused);
+    EXPECT_EQ(saveShown(state, fs, view, deep, name), SaveOutcome::Refused);
 
     EXPECT_EQ(snapshotTree(parent()), before);
     const std::size_t longest = deep.size() + name.size() + 1 + name.size() + 5;
@@ -230,7 +259,7 @@ TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndAShortOneIsNot) {
               "long for a track this deep in its folders: the path of its longest file would "
               "take " +
                   std::to_string(longest) + " bytes, and the drive allows at most 4095.");
-    EXPECT_EQ(saveTrack(state, fs, view, deep, "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, deep, "new"), SaveOutcome::Saved);
 }
 
 // A drive with shorter limits than Linux's own (an old FAT stick, a network share).
@@ -249,17 +278,17 @@ TEST_F(SaveTrack, NameLimitsAreTheDrives) {
     DriveWithShortLimits drive(parent().size() + 60);
     const std::string heading = "refusal The track folder was not renamed and nothing was saved.\r";
 
-    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(36, 'n')), SaveOutcome::Refused);
+    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(36, 'n')), SaveOutcome::Refused);
     EXPECT_EQ(view.calls().back(), heading + "The name is too long for this file system: it takes "
                                              "at most 35 bytes.");
-    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(30, 'n')), SaveOutcome::Refused);
+    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(30, 'n')), SaveOutcome::Refused);
     EXPECT_EQ(view.calls().back(),
               heading +
                   "The name is too long for a track this deep in its folders: the path of "
                   "its longest file would take " +
                   std::to_string(parent().size() + 66) + " bytes, and the drive allows at most " +
                   std::to_string(parent().size() + 60) + ".");
-    EXPECT_EQ(saveTrack(state, drive, view, parent(), std::string(25, 'n')), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(25, 'n')), SaveOutcome::Saved);
 }
 
 struct Collision {
@@ -282,7 +311,7 @@ class SaveTrackCollision : public SaveTrack, public ::testing::WithParamInterfac
 TEST_P(SaveTrackCollision, TakenTargetLeavesBothFilesAlone) {
     RecordingSaveView view(makeTrack("old", GetParam().before));
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), "new"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 
     EXPECT_EQ(contentsOf("new"), GetParam().after);
     const std::string report = "Saved " + parent() + "new/" + GetParam().savedFile +
@@ -335,7 +364,7 @@ TEST_P(SaveTrackBadName, RefusedBeforeAnythingIsWrittenOrRenamed) {
     writeBytes(parent() + "notes.txt", "notes");
     const auto before = snapshotTree(parent());
 
-    EXPECT_EQ(saveTrack(state, fs, view, parent(), GetParam().name), SaveOutcome::Refused);
+    EXPECT_EQ(saveShown(state, fs, view, parent(), GetParam().name), SaveOutcome::Refused);
 
     EXPECT_EQ(snapshotTree(parent()), before);
     // No fillFields: the Folder box keeps what was typed.

@@ -430,11 +430,11 @@ AssertionResult SoakUser::sliderStep(std::string& said) {
     if (!test_.trackLoaded() || slider->value() == before) {
         return AssertionSuccess();
     }
-    const SliderField& field = sliderControls[static_cast<std::size_t>(index)].field;
-    return expectStored(test_.trackState(), toUpperAscii(field.tag),
-                        std::to_string(slider->value()),
-                        [slider, &field](const std::string& stored) {
-                            return sliderValueFor(stored, field) == slider->value();
+    return expectStored(test_.trackState(),
+                        toUpperAscii(sliderControls[static_cast<std::size_t>(index)].field.tag),
+                        std::to_string(slider->value()), [slider](const std::string& stored) {
+                            return sliderValueFor(stored, {"", slider->minimum(),
+                                                           slider->maximum()}) == slider->value();
                         });
 }
 
