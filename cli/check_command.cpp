@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "file_text_problems.h"
 #include "memory_guard.h"
 #include "output_text.h"
 #include "paths.h"
@@ -40,9 +41,12 @@ TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
     case ReadOutcome::OutOfMemory:
         check.error = readFailureMessage(reading);
         break;
-    case ReadOutcome::Loaded:
-        check.problems = tableProblems(reading.state);
+    case ReadOutcome::Loaded: {
+        check.problems = fileTextProblems(reading.state.infLines, folderName(reading.infPath()));
+        const auto table = tableProblems(reading.state);
+        check.problems.insert(check.problems.end(), table.begin(), table.end());
         break;
+    }
     }
     for (const std::string& file : reading.read.filesOfAnotherName) {
         TrackProblem other = fileProblem(ProblemKind::FileOfAnotherName, file);
@@ -52,6 +56,9 @@ TrackCheck checkTrack(FileSystem& fs, const std::string& given) {
     if (const auto entries = fs.listFolder(reading.folder)) {
         const auto names = fileNameProblems(*entries, check.trackName);
         check.problems.insert(check.problems.end(), names.begin(), names.end());
+    }
+    if (auto name = folderNameProblem(fs, reading.folder)) {
+        check.problems.push_back(std::move(*name));
     }
     return check;
 }
@@ -70,6 +77,16 @@ const char* kindName(ProblemKind kind) {
         return "repeated-label";
     case ProblemKind::FileNameCase:
         return "file-name-case";
+    case ProblemKind::LineEnds:
+        return "line-ends";
+    case ProblemKind::ByteOrderMark:
+        return "byte-order-mark";
+    case ProblemKind::NulBytes:
+        return "nul-bytes";
+    case ProblemKind::EmptyFile:
+        return "empty-file";
+    case ProblemKind::FolderName:
+        return "folder-name";
     case ProblemKind::FileOfAnotherName:
         return "file-of-another-name";
     }
@@ -83,19 +100,42 @@ void printProblemAsJson(std::ostream& out, const TrackProblem& problem,
     if (!problem.file.empty()) {
         out << ",\"file\":" << jsonName(problem.file);
     }
-    if (problem.line != 0) {
+    const auto printLineAndLabel = [&] {
         out << ",\"line\":" << problem.line << ",\"label\":" << jsonFileText(problem.label);
-    }
-    if (problem.kind == ProblemKind::RepeatedLabel) {
-        out << ",\"firstLine\":" << problem.firstLine;
-    } else if (problem.line != 0) {
+    };
+    switch (problem.kind) {
+    case ProblemKind::NoDescriptionFile:
+    case ProblemKind::FileNameCase:
+    case ProblemKind::ByteOrderMark:
+    case ProblemKind::EmptyFile:
+        break;
+    case ProblemKind::NotANumber:
+    case ProblemKind::FogColour:
+        printLineAndLabel();
         out << ",\"value\":" << jsonFileText(problem.value);
-    }
-    if (problem.kind == ProblemKind::FileOfAnotherName) {
+        break;
+    case ProblemKind::OutOfRange:
+        printLineAndLabel();
+        out << ",\"value\":" << jsonFileText(problem.value) << ",\"minimum\":" << problem.minimum
+            << ",\"maximum\":" << problem.maximum;
+        break;
+    case ProblemKind::RepeatedLabel:
+        printLineAndLabel();
+        out << ",\"firstLine\":" << problem.firstLine;
+        break;
+    case ProblemKind::LineEnds:
+        out << ",\"crlf\":" << problem.lineEnds.crLf << ",\"lf\":" << problem.lineEnds.lf
+            << ",\"cr\":" << problem.lineEnds.cr;
+        break;
+    case ProblemKind::NulBytes:
+        out << ",\"line\":" << problem.line << ",\"count\":" << problem.count;
+        break;
+    case ProblemKind::FolderName:
+        out << ",\"reason\":" << jsonString(problem.reason);
+        break;
+    case ProblemKind::FileOfAnotherName:
         out << ",\"otherName\":" << jsonName(problem.value);
-    }
-    if (problem.kind == ProblemKind::OutOfRange) {
-        out << ",\"minimum\":" << problem.minimum << ",\"maximum\":" << problem.maximum;
+        break;
     }
     out << '}';
 }

@@ -65,6 +65,29 @@ std::string quoted(std::string_view text) {
     return result;
 }
 
+std::string lineEndsMessage(const LineEndCounts& ends) {
+    if (ends.crLf == 0 && ends.cr == 0) {
+        return "ends its lines in LF alone; Save writes CR LF";
+    }
+    std::string counts;
+    const std::pair<std::size_t, const char*> kinds[] = {
+        {ends.crLf, "CR LF"}, {ends.lf, "LF"}, {ends.cr, "CR"}};
+    for (const auto& [count, name] : kinds) {
+        if (count != 0) {
+            counts += (counts.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+        }
+    }
+    return "mixes line ends (" + counts + "); Save writes CR LF";
+}
+
+std::string nulBytesMessage(std::size_t count, std::size_t line) {
+    if (count == 1) {
+        return "holds a NUL byte, on line " + std::to_string(line);
+    }
+    return "holds " + std::to_string(count) + " NUL bytes, the first on line " +
+           std::to_string(line);
+}
+
 } // namespace
 
 TrackProblem fileProblem(ProblemKind kind, std::string file) {
@@ -153,6 +176,18 @@ std::string problemMessage(const TrackProblem& problem, std::string_view trackNa
                texts.fromName(problem.value) + ", not the folder's name " +
                texts.fromName(trackName) + ": renaming the track to " + texts.fromName(trackName) +
                " finishes the rename";
+    case ProblemKind::LineEnds:
+        return texts.fromName(problem.file) + " " + lineEndsMessage(problem.lineEnds);
+    case ProblemKind::ByteOrderMark:
+        return texts.fromName(problem.file) +
+               " starts with a UTF-8 byte order mark; Save leaves it out";
+    case ProblemKind::NulBytes:
+        return texts.fromName(problem.file) + " " + nulBytesMessage(problem.count, problem.line);
+    case ProblemKind::EmptyFile:
+        return texts.fromName(problem.file) + " is empty";
+    case ProblemKind::FolderName:
+        return "rename would refuse the folder's name " + texts.fromName(trackName) + ": " +
+               problem.reason;
     }
     return {};
 }

@@ -25,6 +25,23 @@ enum class ProblemKind {
     // A track file named after another track: a rename stopped part-way, or the folder renamed
     // in a file manager. The value is the other name.
     FileOfAnotherName,
+    // Lines that end in LF alone, or in more than one kind of line end: each is read as a line
+    // end, and Save writes CR LF throughout.
+    LineEnds,
+    // A UTF-8 byte order mark, which reading skips and Save leaves out.
+    ByteOrderMark,
+    // NUL bytes, which editors show in their own ways or not at all.
+    NulBytes,
+    EmptyFile,
+    // A folder name that rename would refuse as a new one.
+    FolderName,
+};
+
+// How many lines of a description file end in each kind of line end.
+struct LineEndCounts {
+    std::size_t crLf = 0;
+    std::size_t lf = 0;
+    std::size_t cr = 0;
 };
 
 // One thing a player or the window would trip over. Texts from the description file are its
@@ -41,6 +58,11 @@ struct TrackProblem {
     int maximum = 0;
     // The line of the entry a repeated label gives way to.
     std::size_t firstLine = 0;
+    LineEndCounts lineEnds;
+    // How many NUL bytes the file holds; `line` is the first one's.
+    std::size_t count = 0;
+    // Why rename would refuse the folder's name.
+    std::string reason;
 };
 
 TrackProblem fileProblem(ProblemKind kind, std::string file);

@@ -16,27 +16,25 @@ EntryTable::EntryTable(const RawLines& lines) : EntryTable() {
     const char* const end = start + bytes_->size();
     // A line has a label when its first byte that is neither low nor a line end starts one; only
     // such lines are searched for their end.
-    const char* at = start;
+    const char* at = start + lines.firstLineOffset();
+    const char* lineStart = at;
+    // One byte at a time up to the first byte of a line that is neither low nor a line end: a
+    // run of blank lines costs a test or two a line. Every line of a Windows file brings its CR
+    // here, so that is the way through without a jump.
     while (at != end) {
-        const char* const lineStart = at;
-        while (at != end && isLow(*at) && *at != '\r') {
+        const char c = *at;
+        if (c == '\r') [[likely]] {
+            at += at + 1 != end && at[1] == '\n' ? 2 : 1;
+            lineStart = at;
+        } else if (c == '\n') {
+            lineStart = ++at;
+        } else if (isLow(c)) {
             ++at;
-        }
-        if (at == end) {
-            break;
-        }
-        if (*at != '\r') {
-            if (*at != ';') {
+        } else {
+            if (c != ';') {
                 append(static_cast<Slot>(lineStart - start) << 1);
             }
-            at = RawLines::endOfLine(at, end);
-            if (at == end) {
-                break;
-            }
-        }
-        ++at;
-        if (at != end && *at == '\n') {
-            ++at;
+            at = findLineEnd(at, end);
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "inf_entry.h"
 
+#include "line_ends.h"
 #include "trimming.h"
 
 #include <array>
-#include <cstring>
 
 namespace trackloom {
 
@@ -21,24 +21,25 @@ const char* withoutTrailingLow(const char* start, const char* stop) {
     return stop;
 }
 
-// What ends a text of a line: blank, tab and ';' end a label, ';' ends a value, and CR ends both
-// where CR ends lines.
+// What ends a text of a line: blank, tab and ';' end a label, ';' ends a value, and CR and LF end
+// both where they end lines.
 enum ByteRole : unsigned char { endsLabel = 1, endsValue = 2 };
 
-constexpr std::array<unsigned char, 256> byteRoles(bool endsAtCr) {
+constexpr std::array<unsigned char, 256> byteRoles(bool endsAtLineEnd) {
     std::array<unsigned char, 256> roles{};
     roles[' '] |= endsLabel;
     roles['\t'] |= endsLabel;
     roles[';'] |= endsLabel | endsValue;
-    if (endsAtCr) {
+    if (endsAtLineEnd) {
         roles['\r'] |= endsLabel | endsValue;
+        roles['\n'] |= endsLabel | endsValue;
     }
     return roles;
 }
 
-// The grammar in one pass: a line is split where it is read, stopping at its CR when CR ends
-// lines there, and otherwise taking CR as one more low byte.
-template <bool EndsAtCr> class LineSplitter {
+// The grammar in one pass: a line is split where it is read, stopping at its line end when the
+// bytes run on past it, and otherwise taking CR and LF as more low bytes.
+template <bool EndsAtLineEnd> class LineSplitter {
   public:
     LineSplitter(const char* at, const char* end) : at_(at), end_(end) {}
 
@@ -53,10 +54,8 @@ template <bool EndsAtCr> class LineSplitter {
             return {};
         }
         const char* lineEnd = end_;
-        if constexpr (EndsAtCr) {
-            if (const void* cr = std::memchr(at_, '\r', static_cast<std::size_t>(end_ - at_))) {
-                lineEnd = static_cast<const char*>(cr);
-            }
+        if constexpr (EndsAtLineEnd) {
+            lineEnd = findLineEnd(at_, end_);
         }
         return between(at_, withoutTrailingLow(at_, lineEnd));
     }
@@ -83,10 +82,10 @@ template <bool EndsAtCr> class LineSplitter {
         return between(start, withoutTrailingLow(start, at_));
     }
 
-    static constexpr std::array<unsigned char, 256> roles_ = byteRoles(EndsAtCr);
+    static constexpr std::array<unsigned char, 256> roles_ = byteRoles(EndsAtLineEnd);
 
     bool is(ByteRole role) const { return (roles_[static_cast<unsigned char>(*at_)] & role) != 0; }
-    bool ended() const { return at_ == end_ || (EndsAtCr && *at_ == '\r'); }
+    bool ended() const { return at_ == end_ || (EndsAtLineEnd && endsLine(*at_)); }
 
     const char* at_;
     const char* const end_;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "file_bytes.h"
+#include "line_ends.h"
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,12 +16,16 @@ namespace trackloom {
 class RawLines {
   public:
     RawLines() = default;
-    // A line ends at CR or CR LF; a lone LF is an ordinary character; the last line needs no end.
+    // A line ends at CR LF, CR or LF; the last line needs no end. A UTF-8 byte order mark at
+    // the start is no part of the first line.
     static RawLines fromBytes(FileBytes bytes);
     static RawLines fromBytes(std::string_view bytes) { return fromBytes(FileBytes(bytes)); }
 
     // The file's bytes, shared by whoever keeps texts from them.
     const std::shared_ptr<const FileBytes>& bytes() const { return bytes_; }
+    // Where the first line starts in the bytes: past a byte order mark, if there is one.
+    std::size_t firstLineOffset() const { return firstLineOffset_; }
+    bool hasByteOrderMark() const { return firstLineOffset_ != 0; }
 
     // Every position in order, position 0 first, in one pass over the bytes.
     template <class Visit> void forEachLine(Visit visit) const {
@@ -29,31 +33,18 @@ class RawLines {
         if (!bytes_) {
             return;
         }
-        const char* at = bytes_->data();
-        const char* const end = at + bytes_->size();
+        const char* at = bytes_->data() + firstLineOffset_;
+        const char* const end = bytes_->data() + bytes_->size();
         while (at != end) {
-            const char* const lineEnd = endOfLine(at, end);
+            const char* const lineEnd = findLineEnd(at, end);
             visit(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
-            at = startOfNextLine(lineEnd, end);
+            at = pastLineEnd(lineEnd, end);
         }
-    }
-
-    // Where the line that starts at `at` ends: at its CR, or at the end of the bytes.
-    static const char* endOfLine(const char* at, const char* end) {
-        const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(end - at));
-        return cr ? static_cast<const char*>(cr) : end;
     }
 
   private:
-    // Past the CR or CR LF at `lineEnd`.
-    static const char* startOfNextLine(const char* lineEnd, const char* end) {
-        if (lineEnd == end) {
-            return end;
-        }
-        return lineEnd + 1 != end && lineEnd[1] == '\n' ? lineEnd + 2 : lineEnd + 1;
-    }
-
     std::shared_ptr<const FileBytes> bytes_;
+    std::size_t firstLineOffset_ = 0;
 };
 
 } // namespace trackloom

@@ -26,16 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!entry.label.empty());
         FUZZ_CHECK(entry.comment.empty() || entry.comment.front() == ';');
     }
-    // The table keeps a line by the label it finds without the line's end: it must keep exactly
-    // the lines the grammar gives a label, with that label.
+    // The table keeps a line by where it starts and splits it again without looking for its end
+    // first: it must keep exactly the lines the grammar gives a label, with the grammar's parts.
     std::size_t labelled = 0;
     first.infLines.forEachLine([&](std::string_view line) {
-        labelled += trackloom::splitLine(line).label.empty() ? 0 : 1;
+        const trackloom::LineParts parts = trackloom::splitLine(line);
+        if (parts.label.empty()) {
+            return;
+        }
+        FUZZ_CHECK(labelled < first.infEntries.size());
+        const trackloom::LineParts kept = first.infEntries.parts(labelled);
+        FUZZ_CHECK(kept.label == parts.label && kept.value == parts.value &&
+                   kept.comment == parts.comment);
+        FUZZ_CHECK(first.infEntries.label(labelled) == parts.label);
+        ++labelled;
     });
     FUZZ_CHECK(first.infEntries.size() == labelled);
-    for (std::size_t i = 0; i < first.infEntries.size(); ++i) {
-        FUZZ_CHECK(first.infEntries.label(i) == first.infEntries.parts(i).label);
-    }
     const std::string written = trackloom::formatInf(first.infEntries);
     const trackloom::TrackState second = readBytes(written);
     FUZZ_CHECK(second.infEntries == first.infEntries);

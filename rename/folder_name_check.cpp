@@ -96,15 +96,20 @@ std::optional<std::string> refusalOfLength(FileSystem& fs, const std::string& pa
 
 } // namespace
 
+std::optional<std::string> unsuitableFolderName(FileSystem& fs, const std::string& parent,
+                                                std::string_view name) {
+    if (auto refusal = refusalOfText(name)) {
+        return refusal;
+    }
+    if (auto refusal = refusalOnWindows(name)) {
+        return refusal;
+    }
+    return refusalOfLength(fs, parent, name);
+}
+
 std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
                                              std::string_view oldName, std::string_view newName) {
-    if (auto refusal = refusalOfText(newName)) {
-        return refusal;
-    }
-    if (auto refusal = refusalOnWindows(newName)) {
-        return refusal;
-    }
-    if (auto refusal = refusalOfLength(fs, parent, newName)) {
+    if (auto refusal = unsuitableFolderName(fs, parent, newName)) {
         return refusal;
     }
     const auto entries = fs.listFolder(parent);

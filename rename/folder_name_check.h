@@ -13,4 +13,10 @@ namespace trackloom {
 std::optional<std::string> folderNameRefusal(FileSystem& fs, const std::string& parent,
                                              std::string_view oldName, std::string_view newName);
 
+// Why a track folder of this name in parent would be refused as a new name, or nothing: every
+// rule of folderNameRefusal but the names already taken. A track already named so cannot go
+// to Windows, or cannot hold all its files.
+std::optional<std::string> unsuitableFolderName(FileSystem& fs, const std::string& parent,
+                                                std::string_view name);
+
 } // namespace trackloom

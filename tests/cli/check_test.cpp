@@ -1,8 +1,12 @@
 // check reports what a player or the window would trip over, one line a problem.
 #include "cli_fixture.h"
 
+#include <cctype>
+
 namespace trackloom::testing {
 namespace {
+
+using namespace std::string_literals;
 
 struct CheckCase {
     std::string name;
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4: FarClip repeats the label of line 1, which is the one used",
                    "line 5: a repeats the label of line 2, which is the one used"}},
         CheckCase{"TrackFilesInAnotherCase",
-                  {{"Track.inf", ""},
+                  {{"Track.inf", "A 1\r\n"},
                    {"track.cam", ""},
                    {"TRACKa.bmp", ""},
                    {"TRACK.w -", ""},
@@ -87,14 +91,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"no description file Track.inf",
                    "file track.fin does not start with the folder's name Track in the same "
                    "letter case"}},
-        // Lines end at carriage returns alone too; a line feed alone is part of the text, and
-        // each problem still takes one line.
+        // CR alone is a line end of old editors that reads as well as CR LF: nothing to say.
         CheckCase{"CarriageReturnsAlone",
                   {{"Track.inf", "FARCLIP 1\rFOGSTART x\r"}},
                   {"line 2: FOGSTART \"x\" is not a number"}},
         CheckCase{"LineFeedsAlone",
-                  {{"Track.inf", "FARCLIP 1\nFOGSTART 2\n"}},
-                  {"line 1: FARCLIP \"1\\x0aFOGSTART 2\" is not a number"}}),
+                  {{"Track.inf", "FARCLIP 1\nFOGSTART x\n"}},
+                  {"Track.inf ends its lines in LF alone; Save writes CR LF",
+                   "line 2: FOGSTART \"x\" is not a number"}},
+        CheckCase{"MixedLineEnds",
+                  {{"Track.inf", "FARCLIP 1\r\nA 1\nB 2\rC 3\r\nD 4"}},
+                  {"Track.inf mixes line ends (2 CR LF, 1 LF, 1 CR); Save writes CR LF"}},
+        CheckCase{"ByteOrderMark",
+                  {{"Track.inf", "\xef\xbb\xbfNAME x\r\n"}},
+                  {"Track.inf starts with a UTF-8 byte order mark; Save leaves it out"}},
+        CheckCase{"NulBytes",
+                  {{"Track.inf", "A 1\r\nB \0x\0\r\nC\0\r\n"s}},
+                  {"Track.inf holds 3 NUL bytes, the first on line 2"}},
+        CheckCase{
+            "OneNulByte", {{"Track.inf", "\0A 1\r\n"s}}, {"Track.inf holds a NUL byte, on line 1"}},
+        CheckCase{"EmptyFile", {{"Track.inf", ""}}, {"Track.inf is empty"}},
+        CheckCase{"ByteOrderMarkAlone",
+                  {{"Track.inf", "\xef\xbb\xbf"}},
+                  {"Track.inf starts with a UTF-8 byte order mark; Save leaves it out",
+                   "Track.inf is empty"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 struct FogColourCase {
@@ -135,6 +155,44 @@ INSTANTIATE_TEST_SUITE_P(Values, FogColourCheckTest,
                                            FogColourCase{"Empty", "", true}),
                          [](const auto& testCase) { return testCase.param.name; });
 
+struct FolderNameCase {
+    std::string name;
+    std::string reason;
+};
+
+void PrintTo(const FolderNameCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class FolderNameCheckTest : public CliTest, public ::testing::WithParamInterface<FolderNameCase> {};
+
+// A track whose folder rename would refuse as a new name cannot go to a player on Windows.
+TEST_P(FolderNameCheckTest, ReportsANameRenameWouldRefuse) {
+    const std::string track = makeTrack(GetParam().name, "A 1\r\n");
+    EXPECT_EQ(run({"check", track}), (CliRun{1,
+                                             track + ": rename would refuse the folder's name " +
+                                                 GetParam().name + ": " + GetParam().reason + "\n",
+                                             ""}));
+}
+
+const std::string onWindows =
+    ": Windows cannot hold such a name, and tracks are swapped with players on Windows.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderNameCheckTest,
+    ::testing::Values(
+        FolderNameCase{"con", "The name CON is taken by a device on Windows" + onWindows},
+        FolderNameCase{"Lpt1.old", "The name LPT1 is taken by a device on Windows" + onWindows},
+        FolderNameCase{"Bad?", "A folder name may not hold any of < > : \" | ? *" + onWindows},
+        FolderNameCase{"Dune.", "A folder name may not end in a blank or a dot" + onWindows}),
+    [](const auto& testCase) {
+        std::string name;
+        for (const char c : testCase.param.name) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
 TEST_F(CliTest, CheckGoesOnAfterATrackItCannotReadAndExitsWithTheWorst) {
     const std::string good = makeTrack("Good", "FARCLIP 1\r\n");
     const std::string bad = makeTrack("Bad", "FARCLIP -5\r\n");
@@ -169,6 +227,8 @@ TEST_F(CliTest, CheckJsonHoldsEveryKindOfProblem) {
                   "track.inf");
     const std::string empty = at("Empty");
     makeFolder(empty);
+    const std::string device = makeTrack("Con", "\xef\xbb\xbf"
+                                                "A 1\nB \0\r\n"s);
     const std::string problems =
         R"({"kind":"out-of-range","message":"line 1: FARCLIP \"20001\" is out of the range 0 to 20000","line":1,"label":"FARCLIP","value":"20001","minimum":0,"maximum":20000},)"
         "{\"kind\":\"not-a-number\",\"message\":\"line 2: FOGSTART \\\"\xc3\xa9t\xc3\xa9\\\" is "
@@ -177,14 +237,23 @@ TEST_F(CliTest, CheckJsonHoldsEveryKindOfProblem) {
         R"({"kind":"repeated-label","message":"line 4: farclip repeats the label of line 1, which is the one used","line":4,"label":"farclip","firstLine":1},)"
         R"({"kind":"not-a-number","message":"line 5: VERTFOGEND \"x\"y\" is not a number","line":5,"label":"VERTFOGEND","value":"x\"y"},)"
         R"({"kind":"file-name-case","message":"file track.inf does not start with the folder's name Track in the same letter case","file":"track.inf"})";
+    const std::string refusal =
+        "The name CON is taken by a device on Windows: Windows cannot hold such a name, and "
+        "tracks are swapped with players on Windows.";
+    const std::string deviceProblems =
+        R"({"kind":"byte-order-mark","message":"Con.inf starts with a UTF-8 byte order mark; Save leaves it out","file":"Con.inf"},)"
+        R"({"kind":"line-ends","message":"Con.inf mixes line ends (1 CR LF, 1 LF); Save writes CR LF","file":"Con.inf","crlf":1,"lf":1,"cr":0},)"
+        R"({"kind":"nul-bytes","message":"Con.inf holds a NUL byte, on line 2","file":"Con.inf","line":2,"count":1},)"
+        R"({"kind":"folder-name","message":"rename would refuse the folder's name Con: )" +
+        refusal + R"(","reason":")" + refusal + "\"}";
     EXPECT_EQ(
-        run({"check", track, "--json", empty}),
+        run({"check", track, "--json", empty, device}),
         (CliRun{
             1,
             "{\"tracks\":[{\"track\":\"" + track + "\",\"problems\":[" + problems +
                 "]},{\"track\":\"" + empty +
-                R"(","problems":[{"kind":"no-description-file","message":"no description file Empty.inf","file":"Empty.inf"}]}]})"
-                "\n",
+                R"(","problems":[{"kind":"no-description-file","message":"no description file Empty.inf","file":"Empty.inf"}]},)" +
+                "{\"track\":\"" + device + "\",\"problems\":[" + deviceProblems + "]}]}\n",
             ""}));
 }
 

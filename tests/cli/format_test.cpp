@@ -10,15 +10,18 @@ TEST_F(CliTest, FormatSavesEveryTrackItCanAndReportsTheRest) {
     writeBytes(at("NoFile/readme.txt"), "not a track");
     const std::string crOnly = makeTrack("CrOnly", "A 1\rB 2");
     const std::string lfOnly = makeTrack("LfOnly", "A 1\nB 2\n");
+    const std::string marked = makeTrack("Marked", "\xef\xbb\xbf"
+                                                   "A 1\r\n");
 
-    EXPECT_EQ(run({"format", crlf, at("NoFile"), crOnly, lfOnly}),
+    EXPECT_EQ(run({"format", crlf, at("NoFile"), crOnly, lfOnly, marked}),
               (CliRun{3, "",
                       "trackloom-cli: cannot read " + at("NoFile/NoFile.inf") +
                           ": No such file or directory\n"}));
     EXPECT_EQ(readBytes(crlf + "/Crlf.inf"),
               layoutHeader + "A\t\t1\t\t\t\t\t;  x\r\nLONGERLABEL\t2\r\n");
     EXPECT_EQ(readBytes(crOnly + "/CrOnly.inf"), layoutHeader + "A\t\t1\r\nB\t\t2\r\n");
-    EXPECT_EQ(readBytes(lfOnly + "/LfOnly.inf"), layoutHeader + "A\t\t1\nB 2\r\n");
+    EXPECT_EQ(readBytes(lfOnly + "/LfOnly.inf"), layoutHeader + "A\t\t1\r\nB\t\t2\r\n");
+    EXPECT_EQ(readBytes(marked + "/Marked.inf"), layoutHeader + "A\t\t1\r\n");
     EXPECT_EQ(readBytes(at("NoFile/readme.txt")), "not a track");
 }
 

@@ -1,6 +1,8 @@
 // set changes the entry get reads, adds what is missing in capitals, and saves as Save does;
 // whatever it refuses leaves the file as it was.
 #include "cli_fixture.h"
+#include "file_shapes.h"
+#include "track_state.h"
 
 namespace trackloom::testing {
 namespace {
@@ -26,8 +28,7 @@ TEST_P(SetTest, SavesTheChangedTableInTheProgramsLayout) {
     EXPECT_EQ(readBytes(track + "/Track.inf"), layoutHeader + GetParam().saved);
 }
 
-// The window's own setValue looks for the label in capitals only; set must not leave get
-// reading the old value of a label written in another case.
+// set must not leave get reading the old value of a label written in another case.
 TEST_F(CliTest, GetReadsWhatSetStored) {
     const std::string track = makeTrack("Track", "farclip 100\r\nFARCLIP 200\r\n");
     ASSERT_EQ(run({"set", track, "FarClip", "300", "newLabel", "x"}).exitCode, 0);
@@ -65,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "A 1\r\n",
                 {"--", "A", "--5", "B", "-6"},
                 "A\t\t--5\r\nB\t\t-6\r\n"},
-        SetCase{"LineFeedsAloneStayInsideTheOneEntry",
-                "A 1\nB 2\n",
-                {"b", "3"},
-                "A\t\t1\nB 2\r\nB\t\t3\r\n"},
+        SetCase{"LineFeedsAlone", "A 1\nB 2\n", {"b", "3"}, "A\t\t1\r\nB\t\t3\r\n"},
+        SetCase{"ByteOrderMarkIsDropped",
+                "\xef\xbb\xbfNAME 'x by Ann' ; n\r\n",
+                {"name", "'y by Ann'"},
+                "NAME\t\t'y by Ann'\t\t\t; n\r\n"},
         SetCase{"CarriageReturnsAlone", "A 1\rB 2\r", {"b", "3"}, "A\t\t1\r\nB\t\t3\r\n"}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -161,6 +163,36 @@ TEST_F(CliTest, SetRefusesBeforeReadingTheTrack) {
                       "a comment\n"}));
     EXPECT_TRUE(snapshot().empty());
 }
+
+class ShapedFileSetTest : public CliTest, public ::testing::WithParamInterface<FileShape> {};
+
+// Whatever letter case, line ends and byte order mark the file came with, set changes the entry
+// get reads, keeps the file's spelling of its label, and the file reads back with the same
+// entries.
+TEST_P(ShapedFileSetTest, GetReadsWhatSetStoredAndTheFileReadsBack) {
+    const std::string track = makeTrack("Track", shapedFile(GetParam()));
+    EXPECT_EQ(run({"get", track, "name"}), (CliRun{0, "'Dock by Ann'\n", ""}));
+    ASSERT_EQ(run({"set", track, "FARCLIP", "7000", "WorldRgbPer", "41"}), (CliRun{0, "", ""}));
+    EXPECT_EQ(run({"get", track, "farclip"}), (CliRun{0, "7000\n", ""}));
+    EXPECT_EQ(run({"get", track, "WORLDRGBPER"}), (CliRun{0, "41\n", ""}));
+
+    const std::string written = readBytes(track + "/Track.inf");
+    EXPECT_TRUE(written.starts_with(layoutHeader));
+    EXPECT_TRUE(endsEveryLineInCrLf(written));
+    TrackState readBack;
+    readBack.infLines = RawLines::fromBytes(written);
+    readBack.buildEntries();
+    ASSERT_EQ(readBack.infEntries.size(), shapedEntries.size());
+    for (std::size_t i = 0; i < shapedEntries.size(); ++i) {
+        EXPECT_EQ(readBack.infEntries.label(i),
+                  shapedLabel(shapedEntries[i].label, GetParam().labels));
+    }
+    EXPECT_EQ(readBack.getValue("farclip"), "7000");
+    EXPECT_EQ(readBack.getValue("name"), "'Dock by Ann'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShapedFileSetTest, ::testing::ValuesIn(fileShapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 } // namespace
 } // namespace trackloom::testing

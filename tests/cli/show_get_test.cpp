@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"label":"farclip","value":"2","comment":""},)"
                  R"({"label":"FarClip","value":"3","comment":";x"},)"
                  R"({"label":"FARCLIP","value":"4","comment":""})"},
-        // A line feed alone ends no line: the whole file is one entry, as the window reads it.
-        ShowCase{"LineFeedsAloneMakeOneLine", "A 1\nB 2\n", "", "A\t1\\x0aB 2\n",
-                 R"({"label":"A","value":"1\nB 2","comment":""})"},
+        ShowCase{"LineFeedsAlone", "A 1\nB 2\n", "", "A\t1\nB\t2\n",
+                 R"({"label":"A","value":"1","comment":""},)"
+                 R"({"label":"B","value":"2","comment":""})"},
         ShowCase{"CarriageReturnsAlone", "A 1\rB\t2 ; two\r", "", "A\t1\nB\t2\t; two\n",
                  R"({"label":"A","value":"1","comment":""},)"
                  R"({"label":"B","value":"2","comment":"; two"})"},

@@ -52,10 +52,15 @@ TEST_F(TextEncodingTest, PlainOutputShowsNamesAsTheWindowDoesOnOneLine) {
     const std::string track = makeTrack("Caf\xc3\xa9\xe9\nx", "A 1\r\n");
     writeBytes(track + "/caf\xc3\xa9\xe9\nx.cam", "");
     const CliRun checked = run({"check", track});
-    EXPECT_EQ(checked.out, at("Caf\xc3\xa9\xc3\xa9\\x0ax") +
+    const std::string shown = "Caf\xc3\xa9\xc3\xa9\\x0ax";
+    EXPECT_EQ(checked.out, at(shown) +
                                ": file caf\xc3\xa9\xc3\xa9\\x0ax.cam "
-                               "does not start with the folder's name Caf\xc3\xa9\xc3\xa9\\x0ax in "
-                               "the same letter case\n");
+                               "does not start with the folder's name " +
+                               shown + " in the same letter case\n" + at(shown) +
+                               ": rename would refuse the folder's name " + shown +
+                               ": A folder name may not hold control characters such as a tab "
+                               "or a line end: Windows cannot hold such a name, and tracks are "
+                               "swapped with players on Windows.\n");
     const CliRun missing = run({"show", at("Gone\xe9\n")});
     EXPECT_EQ(missing.exitCode, 3);
     EXPECT_EQ(missing.err.find('\n'), missing.err.size() - 1) << missing.err;

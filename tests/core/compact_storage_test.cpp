@@ -65,15 +65,17 @@ TEST(EntryTextTest, ComparesWithEveryKindOfText) {
     EXPECT_FALSE(text == EntryText("FARCLIP2"));
 }
 
-// A pass over a long file with every kind of line end gives each line in order.
+// A pass over a long file with every kind of line end gives each line in order. An empty line
+// ends in CR LF, so that it never turns the CR before it into one.
 TEST(RawLinesTest, OnePassGivesEveryLineOfALongFile) {
     std::string bytes;
     Lines expected{""};
+    const char* const ends[] = {"\r\n", "\r", "\n"};
     for (int i = 0; i < 300; ++i) {
         const std::string line =
-            i % 7 == 0 ? "" : std::string("L").append(std::to_string(i)) + (i % 3 ? "\n" : " x");
+            i % 7 == 0 ? "" : std::string("L").append(std::to_string(i)) + (i % 2 ? " x" : "");
         expected.push_back(line);
-        bytes += line + (i % 2 ? "\r\n" : "\r");
+        bytes += line + (line.empty() ? "\r\n" : ends[i % 3]);
     }
     EXPECT_EQ(testing::lineTexts(RawLines::fromBytes(bytes)), expected);
 }

@@ -28,8 +28,6 @@ TEST(EntryTableTest, LabelFoundWithoutTheLineEndIsTheGrammarsLabel) {
                                  "\t\f FARCLIP\t\t9000 ; far",
                                  "A\x01 B",
                                  "A\x01\tB",
-                                 "A\nB C",
-                                 "LONE\n",
                                  "L;x",
                                  "\xe9t\xe9 1",
                                  std::string("NUL\0IN 1", 8)};
@@ -39,6 +37,7 @@ TEST(EntryTableTest, LabelFoundWithoutTheLineEndIsTheGrammarsLabel) {
         EXPECT_EQ(leadingLabel(line), expected);
         EXPECT_EQ(leadingLabel(line + "\r\nNEXT 2"), expected);
         EXPECT_EQ(leadingLabel(line + "\rNEXT 2"), expected);
+        EXPECT_EQ(leadingLabel(line + "\nNEXT 2"), expected);
     }
 }
 

@@ -23,11 +23,12 @@ TEST_P(ParseLineTest, SplitsIntoLabelValueAndComment) {
 }
 
 // Where a line lies in a file's bytes, its parts and its label are found without its end being
-// looked for first: the next line, after the CR, must not leak into them.
-TEST_P(ParseLineTest, SplitsInPlaceUpToTheCarriageReturn) {
+// looked for first: the next line, after a CR, LF or CR LF, must not leak into them.
+TEST_P(ParseLineTest, SplitsInPlaceUpToTheLineEnd) {
     const infEntry& expected = GetParam().expected;
     for (const std::string& after :
-         {std::string(), std::string("\r"), std::string("\rNEXT x ;y")}) {
+         {std::string(), std::string("\r"), std::string("\rNEXT x ;y"), std::string("\n"),
+          std::string("\nNEXT x ;y"), std::string("\r\nNEXT x ;y")}) {
         const std::string bytes = GetParam().line + after;
         const LineParts parts = splitLineAt(bytes.data(), bytes.data() + bytes.size());
         EXPECT_EQ(parts.label, expected.label) << "followed by " << testing::PrintToString(after);
@@ -61,7 +62,6 @@ const LineCase lineCases[] = {
     {"TrailingLowInComment", "A 1 ;note \x01\t ", {"A", "1", ";note"}},
     {"LowCharacterBeforeSeparatorLeavesLabel", "LABEL\f value", {"LABEL", "value", ""}},
     {"LowCharacterInsideWordStays", "LA\fBEL value", {"LA\fBEL", "value", ""}},
-    {"LineFeedIsPartOfAWord", "A\nB C", {"A\nB", "C", ""}},
     {"LabelKeepsCase", "farClip 100", {"farClip", "100", ""}},
     {"BytesAbove127AreOrdinary",
      "N\xe9"

@@ -36,10 +36,19 @@ void PrintTo(const SplitCase& testCase, std::ostream* out) {
 
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLinesTest, EndsLinesAtCarriageReturns) {
+// The table takes the same lines as the pass over them, each split by the grammar.
+TEST_P(SplitLinesTest, EndsLinesAtEveryKindOfLineEnd) {
     Lines expected{""};
     expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
-    EXPECT_EQ(lineTexts(RawLines::fromBytes(GetParam().bytes)), expected);
+    const RawLines lines = RawLines::fromBytes(GetParam().bytes);
+    EXPECT_EQ(lineTexts(lines), expected);
+    std::vector<infEntry> entries;
+    for (const std::string& line : expected) {
+        if (infEntry entry = parseLine(line); !entry.label.empty()) {
+            entries.push_back(entry);
+        }
+    }
+    EXPECT_EQ(EntryTable(lines), entries);
 }
 
 const SplitCase splitCases[] = {
@@ -47,10 +56,26 @@ const SplitCase splitCases[] = {
     {"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
     {"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
     {"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
-    {"LineFeedAloneIsOrdinary", "a 1\nb 2\n", {"a 1\nb 2\n"}},
-    {"EmptyLinesKeepTheirPlace", "\r\n\r\r\nx", {"", "", "", "x"}},
-    {"CarriageReturnThenTwoLineFeeds", "a\r\n\nb", {"a", "\nb"}},
+    {"LineFeedAlone", "a 1\nb 2\n", {"a 1", "b 2"}},
+    {"MixedLineEnds", "a 1\r\nb 2\nc 3\rd 4", {"a 1", "b 2", "c 3", "d 4"}},
+    {"EmptyLinesKeepTheirPlace", "\r\n\r\r\n\n\nx", {"", "", "", "", "", "x"}},
+    {"LineFeedThenCarriageReturnAreTwoEnds", "a\n\rb", {"a", "", "b"}},
+    {"CarriageReturnThenTwoLineFeeds", "a\r\n\nb", {"a", "", "b"}},
     {"SingleCarriageReturn", "\r", {""}},
+    {"SingleLineFeed", "\n", {""}},
+    {"ByteOrderMarkIsNoPartOfTheFirstLabel", "\xef\xbb\xbfNAME 'x'\r\nA 1", {"NAME 'x'", "A 1"}},
+    {"ByteOrderMarkAlone", "\xef\xbb\xbf", {}},
+    {"ByteOrderMarkBeforeALineEnd", "\xef\xbb\xbf\nA 1", {"", "A 1"}},
+    {"ByteOrderMarkLaterIsOrdinary",
+     "A 1\n\xef\xbb\xbf"
+     "B 2",
+     {"A 1", "\xef\xbb\xbf"
+             "B 2"}},
+    {"PartOfAByteOrderMarkIsOrdinary",
+     "\xef\xbb"
+     "A 1",
+     {"\xef\xbb"
+      "A 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, SplitLinesTest, ::testing::ValuesIn(splitCases),
