@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace trackloom {
 
@@ -112,12 +113,34 @@ Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
+    const KeyboardBackTo keyboard(parent);
     QMessageBox box(QMessageBox::Question, applicationTitle, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::ChangeAnswer QtDialogs::askAboutChange(QWidget* parent, const QString& text,
+                                                bool offerOverwrite) {
+    const KeyboardBackTo keyboard(parent);
+    QMessageBox box(QMessageBox::Warning, applicationTitle, text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    const QPushButton* reload = box.addButton(QObject::tr("&Reload"), QMessageBox::DestructiveRole);
+    const QPushButton* overwrite =
+        offerOverwrite ? box.addButton(QObject::tr("&Overwrite"), QMessageBox::DestructiveRole)
+                       : nullptr;
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload) {
+        return ChangeAnswer::Reload;
+    }
+    if (overwrite != nullptr && box.clickedButton() == overwrite) {
+        return ChangeAnswer::Overwrite;
+    }
+    return ChangeAnswer::Cancel;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
