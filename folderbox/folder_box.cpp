@@ -1,5 +1,6 @@
 #include "folder_box.h"
 
+#include "accessible_roles.h"
 #include "dialogs.h"
 #include "drive_probe.h"
 #include "folder_entry_delegate.h"
@@ -11,6 +12,7 @@
 #include "track_find_box.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QShortcut>
@@ -41,6 +43,7 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
                      std::unique_ptr<FileSystem> fileSystem)
     : QWidget(parent), messageBoxes(dialogs), driveSource(std::move(listDrives)),
       folders(std::move(fileSystem)) {
+    installAccessibleRoles();
     objDrive = new QComboBox(this);
     auto* list = new FolderList(this);
     entryDelegate = new FolderEntryDelegate(list);
@@ -69,6 +72,11 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, &folderBox::openFind);
+    // A screen reader says which drive is chosen by the entry selected in the chooser's list,
+    // which Qt otherwise selects only once the list has been dropped down.
+    connect(objDrive, &QComboBox::currentIndexChanged, this, [this](int index) {
+        objDrive->view()->setCurrentIndex(objDrive->model()->index(index, 0));
+    });
 
     moveListToNearestFolder(absoluteFolderPath(processCurrentFolder(), QStringLiteral("/")));
     readDrives();

@@ -1,9 +1,11 @@
 #include "folder_entry_delegate.h"
 
+#include "contrast.h"
 #include "folder_paths.h"
 #include "path_text.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
 #include <algorithm>
 
@@ -47,11 +49,36 @@ QString FolderEntryDelegate::displayText(const QVariant& value, const QLocale& /
     return entryCaption(value.toString());
 }
 
+// The style marks the entry with the keyboard by a faint tint of the selection colour, which
+// barely shows on the selected entry (1.2:1); the entry gets a frame of its own that stands out
+// from its background, in a light palette and a dark one alike.
 void FolderEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem indented(option);
     indented.rect.adjust(indentOf(index), 0, 0, 0);
+    const bool hasFocus = (option.state & QStyle::State_HasFocus) != 0;
+    indented.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(painter, indented, index);
+    if (hasFocus) {
+        drawFocusMark(*painter, indented);
+    }
+}
+
+void FolderEntryDelegate::drawFocusMark(QPainter& painter, const QStyleOptionViewItem& option) {
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Active) != 0 ? QPalette::Active : QPalette::Inactive;
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const QColor background =
+        option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    const QColor mark =
+        legibleOn(background, option.palette.color(group, selected ? QPalette::HighlightedText
+                                                                   : QPalette::Text));
+    constexpr int width = 2;
+    const QRect& area = option.rect;
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), mark);
+    painter.fillRect(QRect(area.left(), area.bottom() - width + 1, area.width(), width), mark);
+    painter.fillRect(QRect(area.left(), area.top(), width, area.height()), mark);
+    painter.fillRect(QRect(area.right() - width + 1, area.top(), width, area.height()), mark);
 }
 
 QSize FolderEntryDelegate::sizeHint(const QStyleOptionViewItem& option,

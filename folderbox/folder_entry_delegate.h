@@ -28,6 +28,8 @@ class FolderEntryDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   private:
+    static void drawFocusMark(QPainter& painter, const QStyleOptionViewItem& option);
+
     // Looking an icon up in the style for every entry painted costs more than the painting.
     const QIcon& folderIcon(const QWidget* widget, bool open) const;
 

@@ -2,7 +2,9 @@
 
 #include "attribute_menu.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTreeView>
 
@@ -20,6 +22,22 @@ bool AttributeListKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         return keyPress(key.key(), key.modifiers());
     }
+    case QEvent::FocusIn:
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            selectCurrentRow();
+            sayCurrentRowLater();
+            break;
+        // Back from the pop-up menu, whose entry a screen reader took for the focus.
+        case Qt::PopupFocusReason:
+            sayCurrentRowLater();
+            break;
+        default:
+            break;
+        }
+        return false;
     // The window system may turn the Menu key into a context menu request of its own.
     case QEvent::ContextMenu:
         if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
@@ -66,6 +84,37 @@ bool AttributeListKeys::rowSelected() const {
     return !list_.selectionModel()->selectedRows().isEmpty();
 }
 
+void AttributeListKeys::selectCurrentRow() {
+    if (rowSelected() || list_.model()->rowCount() == 0) {
+        return;
+    }
+    const QModelIndex current = list_.currentIndex();
+    const QModelIndex row = list_.model()->index(current.isValid() ? current.row() : 0, 0);
+    list_.selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+    list_.scrollTo(row);
+}
+
+// Qt tells assistive technology of the list's focus after the list was told of it, so the row
+// would be heard of first and then lost behind the list as a whole; the row is said once more
+// when that is over.
+void AttributeListKeys::sayCurrentRowLater() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!QAccessible::isActive() || !list_.hasFocus()) {
+                return;
+            }
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&list_);
+            QAccessibleInterface* row = list != nullptr ? list->focusChild() : nullptr;
+            if (row != nullptr) {
+                QAccessibleEvent focus(row, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void AttributeListKeys::openMenuUnderSelectedRow() {
     if (!rowSelected()) {
         return;
@@ -73,6 +122,12 @@ void AttributeListKeys::openMenuUnderSelectedRow() {
     const QModelIndex row = list_.selectionModel()->selectedRows().first();
     list_.scrollTo(row);
     menu_.popup(list_.viewport()->mapToGlobal(list_.visualRect(row).bottomLeft()));
+    for (QAction* entry : menu_.actions()) {
+        if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+            menu_.setActiveAction(entry);
+            break;
+        }
+    }
 }
 
 } // namespace trackloom

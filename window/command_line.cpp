@@ -58,6 +58,55 @@ CommandLine startIn(const QString& folder) {
     return {{}, {}, {}, QDir::cleanPath(absolute), {}};
 }
 
+// The options QApplication takes for itself (and removes before the program sees its arguments),
+// with one dash or two, as "-style Fusion" or "-style=Fusion".
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("session"),
+    QStringLiteral("display"),
+    QStringLiteral("geometry"),
+    QStringLiteral("name"),
+    QStringLiteral("visual"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+const QStringList qtFlags = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("testability"),
+};
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept.append(arguments.mid(i));
+            break;
+        }
+        const QString option = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
+                               : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                        : QString();
+        const bool flag = qtFlags.contains(option);
+        const bool withValue = qtOptionsWithValue.contains(option);
+        const bool withJoinedValue =
+            option.contains(QLatin1Char('=')) &&
+            qtOptionsWithValue.contains(option.section(QLatin1Char('='), 0, 0));
+        if (i == 0 || !(flag || withValue || withJoinedValue)) {
+            kept.append(argument);
+        } else if (withValue) {
+            ++i;
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -76,7 +125,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("The track folder to open, instead of the folder shown at the last close."),
         QStringLiteral("[FOLDER]"));
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         return usageError(parser.errorText(), parser);
     }
     if (parser.isSet(help)) {

@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "accessible_roles.h"
 #include "attribute_list_keys.h"
 #include "attribute_list_model.h"
 #include "attribute_list_mouse.h"
@@ -52,6 +53,7 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     : QWidget(parent), state_(state), fileSystem_(fileSystem), dialogs_(dialogs),
       settings_(settings) {
     initialiseWindowResources();
+    installAccessibleRoles();
     buildWindow();
     setWindowIcon(QIcon(QStringLiteral(":/trackloom/trackloom.png")));
     state_.setAttributeList(attributeRows);
@@ -70,6 +72,9 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     listviewAttr->setToolTip(
         tr("Menu key or Shift+F10: the menu. Return: Edit Value. F2: Edit Label. Insert: New "
            "Label. Delete: Delete Label. Ctrl+Z: Undo. Ctrl+Shift+Z or Ctrl+Y: Redo."));
+    // The keyboard starts where the user picks a track; on the drive chooser, Down would switch
+    // drives.
+    fbMain->objDir->setFocus();
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);

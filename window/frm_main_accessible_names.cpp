@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTreeView>
 #include <string_view>
@@ -44,6 +45,14 @@ void frmMain::nameControls() {
         control->setAccessibleName(label->text());
     }
     listviewAttr->setAccessibleName(QStringLiteral("Attributes"));
+
+    // "Select..." alone does not say what it selects, nor what the colour is now.
+    fields.Command1->setAccessibleName(QStringLiteral("Select Fog Color"));
+    const auto describeFogColour = [this](const QString& colour) {
+        fields.Command1->setAccessibleDescription(QStringLiteral("Now %1").arg(colour));
+    };
+    describeFogColour(fields.picFogColor->accessibleDescription());
+    connect(fields.picFogColor, &ColourSwatch::colourChanged, fields.Command1, describeFogColour);
 }
 
 } // namespace trackloom

@@ -1,5 +1,6 @@
 // Builds the window's controls at their places. Positions and sizes are in twips inside their
 // container (the client area, or the page that holds the control).
+#include "accessible_roles.h"
 #include "attribute_list_model.h"
 #include "caption_fit.h"
 #include "code_page.h"
@@ -9,8 +10,10 @@
 #include "green_line.h"
 #include "help_texts.h"
 #include "name_value.h"
+#include "page_button.h"
 #include "slider_value_tip.h"
 #include "storable_text_box.h"
+#include "ticked_slider.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -79,7 +82,7 @@ void frmMain::addSliders(Page page) {
         if (control.page != page) {
             continue;
         }
-        auto* slider = new QSlider(Qt::Horizontal, frames[control.page]);
+        auto* slider = new TickedSlider(frames[control.page]);
         slider->setObjectName(QStringLiteral("editSld(%1)").arg(i));
         slider->setGeometry(twipRect(control.area));
         slider->setRange(control.field.minimum, control.field.maximum);
@@ -151,7 +154,12 @@ bool frmMain::sizeHelpTexts() {
     return allFit;
 }
 
+// A screen reader takes the nearest window-like object for the window the user is in, and drops
+// focus events from one that is not active: so the program's window is the one window, and the
+// pages are panels in it. The page buttons are one group of choices, of which one is checked.
+// Qt keeps the role it first gave an object, so each is set before anything is said about it.
 void frmMain::buildWindow() {
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Trackloom"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -180,15 +188,17 @@ void frmMain::buildWindow() {
     pages->setGeometry(twipRect({2880, 480, 6375, pageHeight}));
     for (std::size_t i = 0; i < pageCount; ++i) {
         const int index = static_cast<int>(i);
-        QPushButton* button =
-            addButton(this, QStringLiteral("optFrames(%1)").arg(index),
-                      QString::fromLatin1(captions[i]), {2880 + 1080 * index, 60, 975, 375});
-        button->setCheckable(true);
+        auto* button = new PageButton(QString::fromLatin1(captions[i]), this);
+        setAccessibleRole(*button, QAccessible::RadioButton);
+        button->setObjectName(QStringLiteral("optFrames(%1)").arg(index));
+        button->setGeometry(twipRect({2880 + 1080 * index, 60, 975, 375}));
         optFramesGroup->addButton(button, index);
         optFrames[i] = button;
 
         auto* page = new QFrame(pages);
+        setAccessibleRole(*page, QAccessible::Pane);
         page->setObjectName(QStringLiteral("frames(%1)").arg(index));
+        page->setAccessibleName(button->text() + QStringLiteral(" page"));
         page->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         pages->addWidget(page);
         frames[i] = page;

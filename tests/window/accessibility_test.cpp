@@ -1,10 +1,10 @@
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QListWidget>
-#include <optional>
 
 namespace trackloom {
 namespace {
@@ -25,15 +25,14 @@ TEST_F(AccessibilityTest, EveryControlHasTheNameOfItsCaption) {
     struct Case {
         QWidget* control;
         const char* name;
-        // Nothing where the role is Qt's own choice for a plain widget.
-        std::optional<QAccessible::Role> role;
+        QAccessible::Role role;
     };
     const Case cases[] = {
         {ui.fbMain->objDir, "Folders", QAccessible::List},
-        {ui.optFrames[NamePage], "Name", QAccessible::CheckBox},
-        {ui.optFrames[LightPage], "Light", QAccessible::CheckBox},
-        {ui.optFrames[FogPage], "Fog", QAccessible::CheckBox},
-        {ui.optFrames[AttributesPage], "Attributes", QAccessible::CheckBox},
+        {ui.optFrames[NamePage], "Name", QAccessible::RadioButton},
+        {ui.optFrames[LightPage], "Light", QAccessible::RadioButton},
+        {ui.optFrames[FogPage], "Fog", QAccessible::RadioButton},
+        {ui.optFrames[AttributesPage], "Attributes", QAccessible::RadioButton},
         {ui.txtName, "Name", QAccessible::EditableText},
         {ui.txtAuthor, "Author", QAccessible::EditableText},
         {ui.txtFolder, "Folder", QAccessible::EditableText},
@@ -42,8 +41,8 @@ TEST_F(AccessibilityTest, EveryControlHasTheNameOfItsCaption) {
         {widget("editSld(4)"), "Instance", QAccessible::Slider},
         {widget("editSld(0)"), "Distance", QAccessible::Slider},
         {widget("editSld(1)"), "Fog Start", QAccessible::Slider},
-        {ui.picFogColor, "Fog Color", std::nullopt},
-        {ui.Command1, "Select...", QAccessible::Button},
+        {ui.picFogColor, "Fog Color", QAccessible::Graphic},
+        {ui.Command1, "Select Fog Color", QAccessible::Button},
         {widget("editNumeric(0)"), "Vert Fog Start", QAccessible::EditableText},
         {widget("editNumeric(1)"), "Vert Fog End", QAccessible::EditableText},
         {ui.listviewAttr, "Attributes", QAccessible::Tree},
@@ -51,13 +50,18 @@ TEST_F(AccessibilityTest, EveryControlHasTheNameOfItsCaption) {
         {ui.cmdUpdate, "Update from Attributes", QAccessible::Button},
         {ui.cmdAbout, "About", QAccessible::Button},
         {ui.cmdExit, "Exit", QAccessible::Button},
+        {window.get(), "Trackloom", QAccessible::Window},
+        {widget("frames(0)"), "Name page", QAccessible::Pane},
+        {widget("frames(1)"), "Light page", QAccessible::Pane},
+        {widget("frames(2)"), "Fog page", QAccessible::Pane},
+        {widget("frames(3)"), "Attributes page", QAccessible::Pane},
+        {widget("Line1"), "", QAccessible::Separator},
+        {ui.fbMain->objDrive, "Drive", QAccessible::ComboBox},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.control, nullptr) << c.name;
         EXPECT_EQ(spokenName(c.control), QString::fromLatin1(c.name)) << c.name;
-        if (c.role) {
-            EXPECT_EQ(accessible(c.control)->role(), *c.role) << c.name;
-        }
+        EXPECT_EQ(accessible(c.control)->role(), c.role) << c.name;
     }
 }
 
@@ -77,14 +81,21 @@ TEST_F(AccessibilityTest, FolderEntriesAreSpokenByTheNameTheListShows) {
     }
 }
 
-// On Linux Qt speaks a drop-down list by its current entry and its caption through a relation;
-// the chooser, with no caption beside it, still carries its name for the platforms that use it.
+// On Linux Qt would speak a drop-down list by its current entry; the chooser has no caption
+// beside it, so it is spoken by its name, and the entry selected in its list is its drive.
 TEST_F(AccessibilityTest, TheDriveChooserIsNamedAndSaysItsDrive) {
     QComboBox* chooser = ui.fbMain->objDrive;
-    EXPECT_EQ(chooser->accessibleName(), QStringLiteral("Drive"));
-    EXPECT_EQ(accessible(chooser)->role(), QAccessible::ComboBox);
-    EXPECT_EQ(accessible(chooser)->text(QAccessible::Value), chooser->currentText());
-    EXPECT_FALSE(chooser->currentText().isEmpty());
+    QAccessibleInterface* face = accessible(chooser);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Drive"));
+    EXPECT_EQ(face->text(QAccessible::Value), chooser->currentText());
+    ASSERT_FALSE(chooser->currentText().isEmpty());
+    ASSERT_EQ(face->childCount(), 1);
+    QAccessibleInterface* list = face->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parent()->object(), chooser);
+    const QModelIndexList selected = chooser->view()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().data().toString(), chooser->currentText());
 }
 
 TEST_F(AccessibilityTest, ThePageButtonsSayWhichPageIsShown) {

@@ -38,7 +38,30 @@ TEST_F(AttributeKeysTest, MenuKeyAndShiftF10OpenTheMenuUnderTheSelectedRow) {
         ASSERT_EQ(menu, ui.ctxListView);
         const QRect row = ui.listviewAttr->visualRect(ui.attributeRows->index(1, 0));
         EXPECT_EQ(menu->pos(), ui.listviewAttr->viewport()->mapToGlobal(row.bottomLeft()));
+        // Opened from the keyboard, the menu starts on its first entry.
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("editValue"));
     }
+}
+
+// Tab into the list selects its current row, the first when there is none, so that Return acts
+// at once.
+TEST_F(AttributeKeysTest, TabIntoTheListSelectsItsCurrentRow) {
+    showTrack("ALPHA 1\r\nBETA 2\r\nGAMMA 3\r\n");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ui.listviewAttr->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(selectedRow(), 0);
+    dialogs.promptAnswers = {QStringLiteral("10")};
+    press(Qt::Key_Return);
+    EXPECT_EQ(prompts(), QStringList({"New value for ALPHA?"}));
+
+    ui.cmdSave->setFocus(Qt::TabFocusReason);
+    ui.listviewAttr->selectionModel()->clearSelection();
+    ui.listviewAttr->selectionModel()->setCurrentIndex(ui.attributeRows->index(2, 0),
+                                                       QItemSelectionModel::NoUpdate);
+    ui.listviewAttr->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(selectedRow(), 2);
 }
 
 TEST_F(AttributeKeysTest, ReturnF2AndDeleteActOnTheSelectedRow) {

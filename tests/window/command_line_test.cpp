@@ -148,3 +148,35 @@ TEST_F(CommandLineFolderTest, AMissingFolderOrAFileStartsOnTheRememberedFolder) 
 
 } // namespace
 } // namespace trackloom
+
+namespace trackloom {
+namespace {
+
+// QApplication takes its own options (and removes them) after the command line was read; they
+// are no unknown options, and a folder beside them is still the one opened.
+TEST(CommandLineQtOptionsTest, QtsOwnOptionsAreLeftToQt) {
+    const QStringList cases[] = {
+        {QStringLiteral("-style"), QStringLiteral("Fusion")},
+        {QStringLiteral("-style=Fusion")},
+        {QStringLiteral("--platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("-reverse")},
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+         QStringLiteral("-qwindowtitle"), QStringLiteral("-x")},
+    };
+    for (const QStringList& options : cases) {
+        const CommandLine alone =
+            readCommandLine(QStringList{QStringLiteral("trackloom")} + options);
+        EXPECT_FALSE(alone.exitStatus.has_value()) << options.join(' ').toStdString();
+        EXPECT_TRUE(alone.standardError.isEmpty()) << alone.standardError.toStdString();
+
+        const CommandLine withFolder = readCommandLine(QStringList{QStringLiteral("trackloom")} +
+                                                       options + QStringList{QStringLiteral("/")});
+        EXPECT_EQ(withFolder.startFolder, QStringLiteral("/")) << options.join(' ').toStdString();
+    }
+    const CommandLine misspelt = readCommandLine(
+        {QStringLiteral("trackloom"), QStringLiteral("-styles"), QStringLiteral("/")});
+    EXPECT_EQ(misspelt.exitStatus, 2);
+}
+
+} // namespace
+} // namespace trackloom

@@ -1,9 +1,11 @@
 #include "qt_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -140,6 +142,12 @@ TEST(QtDialogs, PromptShowsItsQuestionAsPlainText) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         // A label with a buddy shows "R&D" as "RD" with the D underlined.
         EXPECT_EQ(label->buddy(), nullptr);
+        // Without a buddy, the field takes the question as its name for a screen reader.
+        auto* field = input.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), markupLike);
         input.reject();
     });
     dialogs.prompt(nullptr, markupLike, QString());

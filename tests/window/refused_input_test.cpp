@@ -88,6 +88,8 @@ TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
         EXPECT_EQ(state.infEntries, table) << c.box;
         EXPECT_TRUE(QToolTip::isVisible()) << c.box;
         EXPECT_EQ(QToolTip::text(), c.tip) << c.box;
+        // A screen reader hears the reason as the box's description.
+        EXPECT_EQ(box->accessibleDescription(), c.tip) << c.box;
         const QWidget* tip = shownTip();
         ASSERT_NE(tip, nullptr) << c.box;
         const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());

@@ -1,10 +1,14 @@
 #include "colour_swatch.h"
 
+#include "accessible_roles.h"
+
 namespace trackloom {
 
 ColourSwatch::ColourSwatch(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
+    // A picture of a colour, not a window of its own.
+    setAccessibleRole(*this, QAccessible::Graphic);
     setColour(Qt::black);
 }
 
@@ -17,6 +21,7 @@ void ColourSwatch::setColour(const QColor& colour) {
                                  .arg(colour.red())
                                  .arg(colour.green())
                                  .arg(colour.blue()));
+    emit colourChanged(accessibleDescription());
 }
 
 } // namespace trackloom

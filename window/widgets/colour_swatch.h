@@ -16,6 +16,10 @@ class ColourSwatch : public QFrame {
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
 
+  signals:
+    // The colour shown changed; `description` says it in numbers.
+    void colourChanged(const QString& description);
+
   private:
     QColor colour_;
 };

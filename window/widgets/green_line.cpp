@@ -1,5 +1,7 @@
 #include "green_line.h"
 
+#include "accessible_roles.h"
+
 namespace trackloom {
 
 GreenLine::GreenLine(const QString& name, const QRect& area, QWidget* parent) : QFrame(parent) {
@@ -10,6 +12,7 @@ GreenLine::GreenLine(const QString& name, const QRect& area, QWidget* parent) : 
     green.setColor(QPalette::Window, QColor(0, 255, 0));
     setPalette(green);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(*this, QAccessible::Separator);
 }
 
 } // namespace trackloom

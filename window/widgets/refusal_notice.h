@@ -9,4 +9,8 @@ namespace trackloom {
 // reason in a tooltip under the control for a few seconds.
 void showRefusalAt(QWidget& control, const QString& reason);
 
+// Says the reason to assistive technology as the control's description, for as long as the
+// tooltip shows.
+void announceRefusal(QWidget& control, const QString& reason);
+
 } // namespace trackloom
