@@ -19,6 +19,9 @@ ExitCode runFormat(const CommandArguments& arguments, FileSystem& fs, Console& c
                              printReadFailure(console.err, track);
                              return ExitCode::Failure;
                          }
+                         if (!unchangedSinceRead(fs, track, console.err)) {
+                             return ExitCode::Failure;
+                         }
                          return saveInPlace(track, fs, console.err) ? ExitCode::Success
                                                                     : ExitCode::Failure;
                      }));

@@ -44,6 +44,9 @@ ExitCode runRename(const CommandArguments& arguments, FileSystem& fs, Console& c
         printReadFailure(console.err, track);
         return ExitCode::Failure;
     }
+    if (!unchangedSinceRead(fs, track, console.err)) {
+        return ExitCode::Failure;
+    }
     ScriptSaveView view(track.folder);
     const SaveReport report = saveTrack(track.state, fs, view, parentPath(track.folder), newName);
     const SaveMessage message = saveMessage(report);

@@ -57,6 +57,9 @@ ExitCode runSet(const CommandArguments& arguments, FileSystem& fs, Console& cons
     for (const Assignment& assignment : assignments) {
         track.state.setValue(assignment.label, assignment.value);
     }
+    if (!unchangedSinceRead(fs, track, console.err)) {
+        return ExitCode::Failure;
+    }
     return saveInPlace(track, fs, console.err) ? ExitCode::Success : ExitCode::Failure;
 }
 

@@ -74,6 +74,8 @@ class FileSystem {
     // The identity is that of the file whose bytes were read.
     virtual FsStatus readFile(const std::string& path, FileBytes& bytes,
                               FileIdentity& identity) = 0;
+    // The identity of the file or folder a path names now, links followed.
+    virtual FsStatus identify(const std::string& path, FileIdentity& identity) = 0;
     // Replaces the whole file at once: after a failure the previous file is as it was. The new
     // bytes go first into a temporary file beside it, whose name takes at most
     // replaceTemporaryNameLength bytes.

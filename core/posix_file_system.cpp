@@ -269,6 +269,15 @@ FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes,
     return FsStatus::success();
 }
 
+FsStatus PosixFileSystem::identify(const std::string& path, FileIdentity& identity) {
+    struct stat info {};
+    if (::stat(path.empty() ? "." : path.c_str(), &info) != 0) {
+        return fromErrno(errno);
+    }
+    identity = identityOf(info);
+    return FsStatus::success();
+}
+
 FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view bytes) {
     const std::string target = resolvedTarget(path);
     const std::string folder = parentPath(target);

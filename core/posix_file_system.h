@@ -8,6 +8,7 @@ class PosixFileSystem : public FileSystem {
   public:
     FolderListing listFolder(const std::string& folder) override;
     FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override;
+    FsStatus identify(const std::string& path, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& folder) override;

@@ -4,10 +4,12 @@
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
 #include "folder_paths.h"
+#include "folder_watch.h"
 #include "path_text.h"
 #include "twips.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -48,6 +50,8 @@ folderBox::folderBox(Dialogs& dialogs, QWidget* parent, DriveSource listDrives,
     objDrive->setGeometry(0, 0, 0, twipsToPixels(chooserHeightTwips));
     objDir->move(0, twipsToPixels(listTopTwips));
 
+    folderWatch = new FolderWatch(this);
+    connect(folderWatch, &FolderWatch::changed, this, &folderBox::refreshList);
     connect(list, &FolderList::highlightedByUser, this, &folderBox::pick);
     connect(list, &FolderList::openRequested, this, &folderBox::setPath);
     // `activated` comes only from the user, never from the chooser being set by code.
@@ -98,15 +102,28 @@ void folderBox::setPath(const QString& path) {
 }
 
 void folderBox::Refresh() {
+    refreshList();
+    readDrives();
+}
+
+void folderBox::refreshList() {
+    const QString shown = currentFolder;
+    const std::optional<QStringList> entries = entriesOf(shown);
+    if (entries && *entries == listedEntries()) {
+        return;
+    }
     const QListWidgetItem* highlighted = objDir->currentItem();
     const QString highlightedFolder = highlighted != nullptr ? highlighted->text() : QString();
-    moveListToNearestFolder(currentFolder);
+    const int scrolled = objDir->verticalScrollBar()->value();
+    moveListToNearestFolder(shown);
     // The entry the user had highlighted stays highlighted while it is still listed.
     const QList<QListWidgetItem*> same = objDir->findItems(highlightedFolder, Qt::MatchExactly);
     if (!same.isEmpty()) {
         objDir->setCurrentItem(same.first());
     }
-    readDrives();
+    if (currentFolder == shown) {
+        objDir->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 void folderBox::resizeEvent(QResizeEvent* event) {
@@ -120,17 +137,35 @@ void folderBox::layOutParts() {
     objDir->resize(width(), std::max(0, height() - twipsToPixels(listTopTwips)));
 }
 
-bool folderBox::moveList(const QString& folder) {
+std::optional<QStringList> folderBox::entriesOf(const QString& folder) const {
     const std::optional<QStringList> names = subFolderNames(*folders, folder);
     if (!names) {
-        return false;
+        return std::nullopt;
     }
     QStringList entries = folderChain(folder);
-    const auto ownEntry = static_cast<int>(entries.size() - 1);
     entries.reserve(entries.size() + names->size());
     for (const QString& name : *names) {
         entries.append(childPath(folder, name));
     }
+    return entries;
+}
+
+QStringList folderBox::listedEntries() const {
+    QStringList entries;
+    entries.reserve(objDir->count());
+    for (int row = 0; row < objDir->count(); ++row) {
+        entries.append(objDir->item(row)->text());
+    }
+    return entries;
+}
+
+bool folderBox::moveList(const QString& folder) {
+    const std::optional<QStringList> listed = entriesOf(folder);
+    if (!listed) {
+        return false;
+    }
+    const QStringList& entries = *listed;
+    const auto ownEntry = static_cast<int>(folderChain(folder).size() - 1);
     currentFolder = folder;
     entryDelegate->setCurrentFolder(folder);
     objDir->clear();
@@ -143,6 +178,7 @@ bool folderBox::moveList(const QString& folder) {
     }
     objDir->setCurrentRow(ownEntry);
     objDir->scrollToItem(objDir->currentItem());
+    folderWatch->watch({folder});
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace trackloom {
 
 class Dialogs;
 class FolderEntryDelegate;
+class FolderWatch;
 
 // A drive chooser over a folder list in which the user walks the machine's folders and picks
 // one. A pick stores the folder's full path in selectedItem and raises pathChange; writes from
@@ -50,6 +51,11 @@ class folderBox : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Reads the folders the list shows again, keeping the highlighted entry and the scroll
+    // position while the list stays in the same folder.
+    void refreshList();
+    std::optional<QStringList> entriesOf(const QString& folder) const;
+    QStringList listedEntries() const;
     bool moveList(const QString& folder);
     void moveListToNearestFolder(const QString& folder);
     void readDrives();
@@ -65,6 +71,8 @@ class folderBox : public QWidget {
     QStringList knownDrives;
     QString currentFolder;
     FolderEntryDelegate* entryDelegate = nullptr;
+    // The folder the list shows, so that folders made, removed or renamed there show at once.
+    FolderWatch* folderWatch = nullptr;
 };
 
 } // namespace trackloom

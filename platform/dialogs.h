@@ -13,6 +13,7 @@ class Dialogs {
   public:
     enum class Icon { Information, Exclamation, Critical };
     enum class SaveAnswer { Save, Discard, Cancel };
+    enum class ChangeAnswer { Reload, Overwrite, Cancel };
 
     virtual ~Dialogs() = default;
 
@@ -28,6 +29,13 @@ class Dialogs {
     // A question with Yes and No; Yes is the default, Escape answers No. Only the program's first
     // start asks one, so fakes that never see it need not answer it.
     virtual bool askYesNo(QWidget* /*parent*/, const QString& /*text*/) { return false; }
+    // A warning about a description file another program changed, with Reload, Overwrite (when
+    // offered) and Cancel; Cancel is the default and Escape. Only the window's own track asks
+    // one, so fakes that never see it need not answer it: nothing is written on Cancel.
+    virtual ChangeAnswer askAboutChange(QWidget* /*parent*/, const QString& /*text*/,
+                                        bool /*offerOverwrite*/) {
+        return ChangeAnswer::Cancel;
+    }
     // The colour picked, or nothing when the dialog was cancelled; the dialog opens on `initial`.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace trackloom {
 
@@ -89,6 +90,26 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::ChangeAnswer QtDialogs::askAboutChange(QWidget* parent, const QString& text,
+                                                bool offerOverwrite) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle, text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    const QPushButton* reload = box.addButton(QObject::tr("&Reload"), QMessageBox::DestructiveRole);
+    const QPushButton* overwrite =
+        offerOverwrite ? box.addButton(QObject::tr("&Overwrite"), QMessageBox::DestructiveRole)
+                       : nullptr;
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload) {
+        return ChangeAnswer::Reload;
+    }
+    if (overwrite != nullptr && box.clickedButton() == overwrite) {
+        return ChangeAnswer::Overwrite;
+    }
+    return ChangeAnswer::Cancel;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {

@@ -12,7 +12,6 @@
 #include "save_track.h"
 #include "settings_store.h"
 #include "table_history.h"
-#include "track_lock.h"
 #include "track_state.h"
 #include "undo_keys.h"
 
@@ -69,6 +68,7 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     new AttributeListMouse(*listviewAttr, *ctxListView);
     new AttributeListKeys(*listviewAttr, *ctxListView);
     connectSave();
+    connectDiskWatch();
     addUndoKeys(*this, history_->stack(),
                 {fields.txtName, fields.txtAuthor, fields.editNumeric[0], fields.editNumeric[1]},
                 *fields.txtFolder);
@@ -96,9 +96,10 @@ void frmMain::loadStep(const QString& startFolder) {
 
 void frmMain::loadTrack(const QString& folder) {
     reading_ = true;
-    trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
+    const TrackRead read = trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
     reading_ = false;
     loadedFolder_ = folder;
+    rememberDisk(seenByRead(fileSystem_, pathToBytes(folder), read));
     listFolderAtLoad_ = fbMain->Path();
     history_->restart();
 }
@@ -162,7 +163,15 @@ frmMain::Settled frmMain::settleEdits() {
     }
     switch (dialogs_.askToSave(this, question)) {
     case Dialogs::SaveAnswer::Save:
-        return cmdSaveClick() == SaveOutcome::Saved ? Settled::Saved : Settled::Cancelled;
+        switch (cmdSaveClick()) {
+        case SaveResult::Saved:
+            return Settled::Saved;
+        case SaveResult::Reloaded:
+            return Settled::Discarded;
+        case SaveResult::NotSaved:
+            return Settled::Cancelled;
+        }
+        return Settled::Cancelled;
     case Dialogs::SaveAnswer::Discard:
         return Settled::Discarded;
     case Dialogs::SaveAnswer::Cancel:
@@ -275,27 +284,6 @@ void frmMain::showSaveReport(const SaveReport& report) {
                                : report.complete()                    ? Dialogs::Icon::Information
                                                                       : Dialogs::Icon::Critical;
     dialogs_.message(this, lines.join(QLatin1Char('\r')), icon);
-}
-
-SaveOutcome frmMain::cmdSaveClick() {
-    const std::string folder = pathToBytes(fbMain->selectedItem);
-    const std::string newName =
-        typedNameBytes(fields.txtFolder->text(), pathFromBytes(folderName(folder)));
-    // The same lock the command-line tool takes, so that neither replaces what the other wrote.
-    const TrackLock lock = TrackLock::acquire(folder);
-    if (lock.busy()) {
-        dialogs_.message(this,
-                         shownText("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
-                             shownText(busyTrackReason()),
-                         Dialogs::Icon::Critical);
-        return SaveOutcome::Failed;
-    }
-    const SaveReport report = saveTrack(state_, fileSystem_, *this, parentPath(folder), newName);
-    if (report.outcome == SaveOutcome::Saved) {
-        history_->markSaved();
-    }
-    showSaveReport(report);
-    return report.outcome;
 }
 
 void frmMain::connectSave() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs.h"
+#include "disk_change.h"
 #include "field_bindings.h"
 #include "page_controls.h"
 #include "save_track.h"
@@ -11,6 +13,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QFrame;
@@ -28,6 +32,7 @@ class AttributeListMouse;
 class AttributeMenu;
 class Dialogs;
 class FileSystem;
+class FolderWatch;
 class SettingsStore;
 class TrackState;
 class folderBox;
@@ -90,9 +95,32 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     void buildAttributesPage();
     void nameControls();
 
-    // Save and Rename: saves the loaded track under the name in the Folder box.
-    SaveOutcome cmdSaveClick();
+    // How Save and Rename ended: a save that finds the file changed by another program may read
+    // it again instead, which drops the edits as a Discard would.
+    enum class SaveResult { Saved, Reloaded, NotSaved };
+    // Save and Rename: saves the loaded track under the name in the Folder box, unless another
+    // program changed it since it was read and the user does not choose to overwrite that.
+    SaveResult cmdSaveClick();
     void showSaveReport(const SaveReport& report);
+    // What a save under the track's lock did: saved (or failed to), found the track changed on
+    // disk and wrote nothing, or found it locked by another writer.
+    struct LockedSave {
+        std::optional<SaveReport> report;
+        std::optional<DiskChange> change;
+        bool busy = false;
+    };
+    // Takes the track's lock and saves when the track on disk is as expected. The lock is let go
+    // before anything is shown: a box open while it is held would keep every other writer waiting.
+    LockedSave saveUnlessChanged(const std::string& folder, const std::string& newName,
+                                 const SeenOnDisk& expected);
+    // Follows the disk: the loaded track's watch, and F5, which reads the browser again.
+    void connectDiskWatch();
+    // What the last read or save saw, so that a look later tells another program's change.
+    void rememberDisk(const SeenOnDisk& seen);
+    // Another program changed something where the loaded track lies.
+    void diskChanged();
+    void trackFolderGone();
+    QString changeQuestion(DiskChange change, bool saving) const;
     // How the unsaved edits were settled before the window drops the track: there were none,
     // they were saved or discarded, or the user kept them (Cancel, or a save that failed).
     enum class Settled { Unchanged, Saved, Discarded, Cancelled };
@@ -120,6 +148,14 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     // The folder whose track the pages show: a pick moves the browser's selection before the
     // window decides whether to read it.
     QString loadedFolder_;
+    SeenOnDisk seenOnDisk_;
+    // The loaded track's description file, its folder and the folder that holds it.
+    FolderWatch* trackWatch_ = nullptr;
+    // On while the window saves or asks about a change on disk; a notice of the watch then waits.
+    bool busyWithDisk_ = false;
+    bool diskNoticeWaiting_ = false;
+    // With unsaved edits a change on disk is asked about once, until the next read or save.
+    bool changeAskedAbout_ = false;
 
     folderBox* fbMain = nullptr; // the folder browser
     QLabel* Label3 = nullptr;    // "Select track to edit -", above the browser

@@ -30,17 +30,18 @@ mkdir -p "$snapshot"
 (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$snapshot")
 
 # build_in FOLDER UMASK: the package built in a fresh copy of the checkout made in FOLDER under
-# that umask, its log in FOLDER/../build.log.
+# that umask, beside its log, build.log.
 build_in() {
     local folder=$1 mask=$2
+    local log
+    log="$(dirname "$folder")/build.log"
     mkdir -p "$(dirname "$folder")"
     (
         umask "$mask"
         cp -r "$snapshot" "$folder"
         cd "$folder"
         DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b
-    ) >"$folder/../build.log" 2>&1 ||
-        { tail -n 60 "$folder/../build.log" >&2; fail "dpkg-buildpackage failed in $folder"; }
+    ) >"$log" 2>&1 || { tail -n 60 "$log" >&2; fail "dpkg-buildpackage failed in $folder"; }
 }
 
 epoch=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)

@@ -123,8 +123,11 @@ TEST_F(RealFault, FolderWhereTheDescriptionFileWasFailsTheWrite) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(inTrack("Harbour.INF"))));
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(inTrack("Harbour.inf"))));
     const DiskHashes before = disk();
+    // The file the window read is gone; the user chooses to write it all the same.
+    dialogs.changeAnswers = {Dialogs::ChangeAnswer::Overwrite};
     saveExpecting(before, Dialogs::Icon::Critical,
                   {"Could not save R/Harbour/Harbour.inf", systemReason(EISDIR)});
+    EXPECT_EQ(dialogs.changeQuestions.size(), 1U);
     EXPECT_EQ(disk(), before);
 }
 
@@ -168,7 +171,9 @@ TEST_F(RealFault, NameTooLongForTheFileSystemIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(message.icon, Dialogs::Icon::Exclamation);
     EXPECT_TRUE(message.text.contains(QStringLiteral("too long"))) << message.text.toStdString();
     EXPECT_EQ(disk(), before);
-    EXPECT_TRUE(fileSystem.steps.empty());
+    // Only the look whether another program changed the track came first.
+    EXPECT_TRUE(std::all_of(fileSystem.steps.begin(), fileSystem.steps.end(),
+                            [](const std::string& step) { return step.rfind("list ", 0) == 0; }));
     expectUsableAfterwards();
 }
 

@@ -204,8 +204,11 @@ TEST_F(SaveTest, WriteFailureNamesTheFileAndStopsBeforeAnyRename) {
     const Snapshot before = snapshot(root.path());
 
     typeFolderName(QStringLiteral("Bayside"));
+    // The file the window read is gone; the user chooses to write it all the same.
+    dialogs.changeAnswers = {Dialogs::ChangeAnswer::Overwrite};
     QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
+    EXPECT_EQ(dialogs.changeQuestions.size(), 1U);
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
     EXPECT_TRUE(

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace trackloom {
@@ -21,6 +22,8 @@ class ScriptedDialogs : public Dialogs {
     };
 
     std::vector<Message> messages;
+    // Runs while a message box is open, before it is closed.
+    std::function<void(const Message&)> whileMessageShown;
     std::deque<std::optional<QColor>> colourAnswers;
     std::vector<Prompt> prompts;
     // Nothing stands for Cancel; once the script runs out, every prompt is cancelled.
@@ -35,9 +38,19 @@ class ScriptedDialogs : public Dialogs {
     std::vector<QString> yesNoQuestions;
     // Once the script runs out, every yes-or-no question is answered No.
     std::deque<bool> yesNoAnswers;
+    struct ChangeQuestion {
+        QString text;
+        bool offerOverwrite;
+    };
+    std::vector<ChangeQuestion> changeQuestions;
+    // Once the script runs out, every question about a change on disk is cancelled.
+    std::deque<ChangeAnswer> changeAnswers;
 
     void message(QWidget* /*parent*/, const QString& text, Icon icon) override {
         messages.push_back({text, icon});
+        if (whileMessageShown) {
+            whileMessageShown(messages.back());
+        }
     }
     bool retryCancel(QWidget* /*parent*/, const QString& text) override {
         messages.push_back({text, Icon::Critical});
@@ -61,6 +74,16 @@ class ScriptedDialogs : public Dialogs {
         }
         const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
+        return answer;
+    }
+    ChangeAnswer askAboutChange(QWidget* /*parent*/, const QString& text,
+                                bool offerOverwrite) override {
+        changeQuestions.push_back({text, offerOverwrite});
+        if (changeAnswers.empty()) {
+            return ChangeAnswer::Cancel;
+        }
+        const ChangeAnswer answer = changeAnswers.front();
+        changeAnswers.pop_front();
         return answer;
     }
     bool askYesNo(QWidget* /*parent*/, const QString& text) override {
