@@ -1,6 +1,7 @@
 #include "folder_box.h"
 
 #include "dialogs.h"
+#include "drive_probe.h"
 #include "folder_entry_delegate.h"
 #include "folder_list.h"
 #include "folder_paths.h"
@@ -71,7 +72,7 @@ QString folderBox::Drive() const {
 void folderBox::setDrive(const QString& drive) {
     for (;;) {
         const QString asked = driveOf(absoluteFolderPath(drive, currentFolder), knownDrives);
-        if (canList(*folders, asked)) {
+        if (listsInTime(folders, asked)) {
             showDrive(asked);
             return;
         }

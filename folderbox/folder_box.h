@@ -67,7 +67,8 @@ class folderBox : public QWidget {
 
     Dialogs& messageBoxes;
     DriveSource driveSource;
-    std::unique_ptr<FileSystem> folders;
+    // Shared with the threads that ask a drive whether it answers.
+    std::shared_ptr<FileSystem> folders;
     QStringList knownDrives;
     QString currentFolder;
     FolderEntryDelegate* entryDelegate = nullptr;

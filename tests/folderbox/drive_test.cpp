@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -55,6 +57,69 @@ TEST(MountedDrives, StartWithTheRootAndNameEachVolumeOnceByItsRoot) {
         EXPECT_TRUE(QDir::isAbsolutePath(drive)) << drive.toStdString();
         EXPECT_EQ(drives.count(drive), 1) << drive.toStdString();
     }
+}
+
+// Read from the table alone: a mount that no longer answers (the share below) cannot hold the
+// window up.
+TEST(MountedDrives, AreTheRealFileSystemsOfTheMountTable) {
+    const QByteArray table = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "23 22 0:21 / /proc rw - proc proc rw\n"
+                             "24 22 0:22 / /sys rw - sysfs sysfs rw\n"
+                             "25 22 0:5 / /dev rw - devtmpfs udev rw\n"
+                             "30 22 7:0 / /mnt/usb rw,nosuid - fuseblk /dev/loop0 rw\n"
+                             "31 22 0:40 / /media/Track\\040Packs rw shared:7 - vfat /dev/sdb1 rw\n"
+                             "32 22 8:1 /etc/hosts /etc/hosts rw - ext4 /dev/sda1 rw\n"
+                             "33 22 8:33 / /run/media/mira/STICK rw - exfat /dev/sdc1 rw\n"
+                             "34 22 0:45 / /run/user/1000 rw - tmpfs tmpfs rw\n"
+                             "35 22 0:50 / /net/share rw - nfs4 server:/tracks rw\n"
+                             "36 22 0:51 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"
+                             "37 22 7:0 / /mnt/usb rw - fuseblk /dev/loop0 rw\n";
+    EXPECT_EQ(trackloom::drivesInMountTable(table),
+              (QStringList{"/", "/media/Track Packs", "/mnt/usb", "/net/share",
+                           "/run/media/mira/STICK"}));
+}
+
+// A file system whose listing of one folder waits until the test lets it go, as a network share
+// that went away does.
+class HangingFileSystem : public trackloom::PosixFileSystem {
+  public:
+    explicit HangingFileSystem(std::string hanging) : hanging_(std::move(hanging)) {}
+    void letGo() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+    trackloom::FolderListing listFolder(const std::string& folder) override {
+        if (folder.starts_with(hanging_)) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return released_; });
+        }
+        return PosixFileSystem::listFolder(folder);
+    }
+
+  private:
+    std::string hanging_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+TEST_F(FolderBoxTest, ADriveThatDoesNotAnswerShowsAsNotReadyWithoutHoldingTheWindow) {
+    const QString share = makeFolder("share");
+    driveRoots = {"/", share};
+    auto hanging = std::make_unique<HangingFileSystem>(share.toStdString());
+    HangingFileSystem* drive = hanging.get();
+    box = std::make_unique<trackloom::folderBox>(
+        dialogs, nullptr, [this] { return driveRoots; }, std::move(hanging));
+    box->setPath(tree);
+    QSignalSpy driveErrors(box.get(), &trackloom::folderBox::driveError);
+
+    box->setDrive(share);
+
+    EXPECT_EQ(driveErrors.count(), 1);
+    EXPECT_EQ(box->Drive(), "/");
+    EXPECT_EQ(box->Path(), tree);
+    drive->letGo();
 }
 
 TEST_F(FolderBoxTest, ChooserListsTheDrivesAndShowsTheDriveOfTheFolder) {

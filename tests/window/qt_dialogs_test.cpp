@@ -187,6 +187,57 @@ TEST(QtDialogs, YesNoQuestionTakesReturnAsYesAndEscapeAsNo) {
     }
 }
 
+// The buttons a change on disk offers, by their captions.
+QStringList buttonCaptions(const QMessageBox& box) {
+    QStringList captions;
+    for (const QAbstractButton* button : box.buttons()) {
+        captions.append(button->text());
+    }
+    captions.sort();
+    return captions;
+}
+
+TEST(QtDialogs, ChangeQuestionCancelsOnReturnAndEscapeAndTellsEachButton) {
+    QtDialogs dialogs;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ModalAnswer<QMessageBox> answer([key](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_EQ(buttonCaptions(box),
+                      (QStringList{QStringLiteral("&Overwrite"), QStringLiteral("&Reload"),
+                                   QStringLiteral("Cancel")}));
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Cancel));
+            QTest::keyClick(&box, key);
+        });
+        EXPECT_EQ(dialogs.askAboutChange(nullptr, QStringLiteral("Changed <b>R&D</b>"), true),
+                  Dialogs::ChangeAnswer::Cancel);
+        EXPECT_TRUE(answer.answered());
+    }
+    for (const auto& [caption, expected] :
+         {std::pair{QStringLiteral("&Reload"), Dialogs::ChangeAnswer::Reload},
+          {QStringLiteral("&Overwrite"), Dialogs::ChangeAnswer::Overwrite}}) {
+        ModalAnswer<QMessageBox> answer([caption = caption](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == caption) {
+                    button->click();
+                }
+            }
+        });
+        EXPECT_EQ(dialogs.askAboutChange(nullptr, QStringLiteral("Changed"), true), expected);
+        EXPECT_TRUE(answer.answered());
+    }
+    // While idle the window offers no overwrite.
+    ModalAnswer<QMessageBox> idle([](QMessageBox& box) {
+        EXPECT_EQ(buttonCaptions(box),
+                  (QStringList{QStringLiteral("&Reload"), QStringLiteral("Cancel")}));
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(dialogs.askAboutChange(nullptr, QStringLiteral("Changed"), false),
+              Dialogs::ChangeAnswer::Cancel);
+    EXPECT_TRUE(idle.answered());
+}
+
 TEST(QtDialogs, ColourDialogOpensOnTheGivenColourAndReturnsThePickOrNothingOnCancel) {
     QtDialogs dialogs;
     ModalAnswer<QColorDialog> picked([](QColorDialog& dialog) {
