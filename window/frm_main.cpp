@@ -72,6 +72,9 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     addUndoKeys(*this, history_->stack(),
                 {fields.txtName, fields.txtAuthor, fields.editNumeric[0], fields.editNumeric[1]},
                 *fields.txtFolder);
+    listviewAttr->setToolTip(
+        tr("Menu key or Shift+F10: the menu. Return: Edit Value. F2: Edit Label. Insert: New "
+           "Label. Delete: Delete Label. Ctrl+Z: Undo. Ctrl+Shift+Z or Ctrl+Y: Redo."));
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
@@ -291,6 +294,8 @@ void frmMain::connectSave() {
     // A disabled button ignores click(), so the shortcut saves only while a track is loaded.
     auto* shortcut = new QShortcut(QKeySequence::Save, this);
     connect(shortcut, &QShortcut::activated, cmdSave, &QPushButton::click);
+    cmdSave->setToolTip(
+        tr("%1 (%2)").arg(cmdSave->text(), shortcut->key().toString(QKeySequence::NativeText)));
 }
 
 void frmMain::showAbout() {
