@@ -45,11 +45,6 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
-// Reports, messages and the Folder box show names as the browser does.
-QString shownText(const std::string& bytes) {
-    return shownPath(pathFromBytes(bytes));
-}
-
 } // namespace
 
 frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
@@ -159,7 +154,7 @@ frmMain::Settled frmMain::settleEdits() {
         return Settled::Unchanged;
     }
     const QString file =
-        shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+        shownNameText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
     QString question = tr("Save the changes to %1 before closing it?").arg(file);
     if (newName) {
         question += tr("\n\nSave will also rename the track to %1.").arg(fields.txtFolder->text());
@@ -207,7 +202,7 @@ void frmMain::enableEditing(bool enabled) {
 void frmMain::fillFields() {
     state_.loading = true;
     // A name typed in the Folder box is no part of the table: only a read replaces it.
-    fieldBindings->fill(reading_ ? shownText(folderName(pathToBytes(fbMain->selectedItem)))
+    fieldBindings->fill(reading_ ? shownNameText(folderName(pathToBytes(fbMain->selectedItem)))
                                  : fields.txtFolder->text());
     attributeRows->refill(state_.infEntries);
     // The view keeps its scroll position through a reset; a new list starts at its first row.
@@ -241,7 +236,7 @@ void frmMain::clearFields() {
 }
 
 void frmMain::readFailed(const TrackRead& read) {
-    const QString file = shownText(read.infPath);
+    const QString file = shownNameText(read.infPath);
     const QString text =
         read.outcome == ReadOutcome::NotEditableText
             ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
@@ -271,7 +266,7 @@ void frmMain::setSelectedTrackFolder(const std::string& path) {
 }
 
 void frmMain::setFolderText(const std::string& name) {
-    fields.txtFolder->setText(shownText(name));
+    fields.txtFolder->setText(shownNameText(name));
 }
 
 // The lines are joined by lone carriage returns, which the message box shows as line breaks.
@@ -280,7 +275,7 @@ void frmMain::showSaveReport(const SaveReport& report) {
     QStringList lines;
     for (const auto* part : {&message.done, &message.problems}) {
         for (const std::string& line : *part) {
-            lines.append(shownText(line));
+            lines.append(shownNameText(line));
         }
     }
     const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
