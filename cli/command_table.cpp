@@ -74,6 +74,12 @@ which leaves everything as it was.
   file NAME does not start with the folder's name FOLDER in the same letter case
   file NAME carries the name OTHER, not the folder's name FOLDER: renaming the
     track to FOLDER finishes the rename
+  NAME.inf ends its lines in LF alone; Save writes CR LF
+  NAME.inf mixes line ends (COUNTS); Save writes CR LF
+  NAME.inf starts with a UTF-8 byte order mark; Save leaves it out
+  NAME.inf holds N NUL bytes, the first on line M
+  NAME.inf is empty
+  rename would refuse the folder's name FOLDER: REASON     (con, Bad?)
 Lines are counted as Trackloom reads them; a control character in a text shows
 as \xHH. Exits with 1 when any track has a problem.
 
