@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "folder_box.h"
 #include "frm_main.h"
+#include "memory_attribute_list.h"
 #include "posix_file_system.h"
 #include "settings_store.h"
 #include "silent_window_services.h"
@@ -61,7 +62,7 @@ struct ShownWindow {
 };
 
 void BM_BuildRowsWithoutView(benchmark::State& state) {
-    const std::vector<infEntry> entries = bigTable();
+    const EntryTable entries = bigTable();
     MemoryAttributeList rows;
     for (auto _ : state) {
         fillAttributeList(rows, entries);

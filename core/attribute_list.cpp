@@ -1,15 +1,19 @@
 #include "attribute_list.h"
 
-#include "inf_entry.h"
+#include "entry_table.h"
 
 namespace trackloom {
 
-void fillAttributeList(AttributeList& list, const std::vector<infEntry>& entries) {
+void fillAttributeList(AttributeList& list, const EntryTable& entries) {
     list.clearRows();
-    std::size_t position = 0;
-    for (const infEntry& entry : entries) {
-        list.addRow(entry.label, entry.label);
-        list.setRowValueAt(++position, entry.value);
+    std::string label;
+    std::string value;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LineParts parts = entries.parts(i);
+        label = parts.label;
+        value = parts.value;
+        list.addRow(label, label);
+        list.setRowValueAt(i + 1, value);
     }
 }
 

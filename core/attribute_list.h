@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace trackloom {
 
-struct infEntry;
+class EntryTable;
 
 // The rows the attribute table keeps equal to itself. Keys compare exactly; when several rows
 // share a key, the key finds the first of them, just as the table's own lookups do.
@@ -25,7 +24,8 @@ class AttributeList {
 };
 
 // Gives the list one row for each entry, in the table's order, through the list's own row
-// operations: the fill every reader of a track runs.
-void fillAttributeList(AttributeList& list, const std::vector<infEntry>& entries);
+// operations: the fill every reader of a track runs. It reads the table's own texts, entry by
+// entry, so a large table is never copied whole.
+void fillAttributeList(AttributeList& list, const EntryTable& entries);
 
 } // namespace trackloom

@@ -109,9 +109,4 @@ std::string_view leadingLabel(std::string_view text) {
     return LineSplitter<true>(text.data(), text.data() + text.size()).label();
 }
 
-infEntry parseLine(std::string_view line) {
-    const LineParts parts = splitLine(line);
-    return {parts.label, parts.value, parts.comment};
-}
-
 } // namespace trackloom

@@ -39,7 +39,6 @@ LineParts splitLine(std::string_view line);
 // The parts of the line that starts at `start` and ends at its first CR or LF or at `end`, found in
 // the same pass that finds its end.
 LineParts splitLineAt(const char* start, const char* end);
-infEntry parseLine(std::string_view line);
 // The label of the line that starts `text`, which may run on past the line's end: the same label
 // splitLine gives, found without looking for the line's end, so a long value costs nothing.
 std::string_view leadingLabel(std::string_view text);

@@ -1,7 +1,7 @@
 // Table operations decoded from the bytes; after each one the rows of an attribute list must
 // equal the table, whatever labels repeat or differ only in case.
-#include "attribute_rows.h"
 #include "fuzz_check.h"
+#include "memory_attribute_list.h"
 #include "track_state.h"
 
 #include <cstddef>

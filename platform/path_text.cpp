@@ -53,7 +53,11 @@ std::string pathToBytes(const QString& path) {
 }
 
 QString shownPath(const QString& path) {
-    return QString::fromStdString(shownName(pathToBytes(path)));
+    return shownNameText(pathToBytes(path));
+}
+
+QString shownNameText(std::string_view bytes) {
+    return QString::fromStdString(shownName(bytes));
 }
 
 std::string typedNameBytes(const QString& typed, const QString& original) {

@@ -18,6 +18,10 @@ std::string pathToBytes(const QString& path);
 // such names come from.
 QString shownPath(const QString& path);
 
+// Bytes that name files, or a message that names them, as the user sees them: shownPath of
+// pathFromBytes.
+QString shownNameText(std::string_view bytes);
+
 // The bytes of the name typed over the shown form of `original`: the original's own bytes while
 // the text still shows them unchanged, else the typed text in UTF-8.
 std::string typedNameBytes(const QString& typed, const QString& original);

@@ -1,10 +1,12 @@
 #include "attribute_list_model.h"
 
+#include "entry_table.h"
+
 #include "shown_text.h"
 
 namespace trackloom {
 
-void AttributeListModel::refill(const std::vector<infEntry>& entries) {
+void AttributeListModel::refill(const EntryTable& entries) {
     beginResetModel();
     refilling_ = true;
     fillAttributeList(*this, entries);

@@ -20,7 +20,7 @@ class AttributeListModel : public QAbstractTableModel, public AttributeList {
     const std::vector<AttributeRow>& rows() const { return rows_.rows(); }
 
     // Rows for the entries, as fillAttributeList gives them.
-    void refill(const std::vector<infEntry>& entries);
+    void refill(const EntryTable& entries);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

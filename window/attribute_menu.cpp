@@ -29,17 +29,23 @@ AttributeMenu::AttributeMenu(TrackState& state, TableHistory& history, Dialogs& 
     setObjectName(QStringLiteral("ctxListView"));
     // A pop-up is a window of its own and would otherwise not take the window's font.
     setAttribute(Qt::WA_WindowPropagation);
-    addEntry(QStringLiteral("editValue"), tr("Edit Value"), &AttributeMenu::editValueClick);
-    addEntry(QStringLiteral("editName"), tr("Edit Label"), &AttributeMenu::editNameClick);
+    // The list's own keys for each entry (see AttributeListKeys), said in the entry's tooltip.
+    setToolTipsVisible(true);
+    addEntry(QStringLiteral("editValue"), tr("Edit Value"), tr("Return"),
+             &AttributeMenu::editValueClick);
+    addEntry(QStringLiteral("editName"), tr("Edit Label"), tr("F2"), &AttributeMenu::editNameClick);
     addSeparator()->setObjectName(QStringLiteral("sep1"));
-    addEntry(QStringLiteral("newLabel"), tr("New Label"), &AttributeMenu::newLabelClick);
-    addEntry(QStringLiteral("delLabel"), tr("Delete Label"), &AttributeMenu::delLabelClick);
+    addEntry(QStringLiteral("newLabel"), tr("New Label"), tr("Insert"),
+             &AttributeMenu::newLabelClick);
+    addEntry(QStringLiteral("delLabel"), tr("Delete Label"), tr("Delete"),
+             &AttributeMenu::delLabelClick);
 }
 
-void AttributeMenu::addEntry(const QString& name, const QString& caption,
+void AttributeMenu::addEntry(const QString& name, const QString& caption, const QString& key,
                              void (AttributeMenu::*step)()) {
     QAction* entry = addAction(caption);
     entry->setObjectName(name);
+    entry->setToolTip(tr("%1 (%2)").arg(caption, key));
     connect(entry, &QAction::triggered, this, step);
 }
 

@@ -40,7 +40,8 @@ class AttributeMenu : public QMenu {
     // Tells the user why an answer cannot be stored: the message takes the answer as %1 and
     // the file's reason as %2.
     void refuse(const QString& message, const std::string& answer, const std::string& why);
-    void addEntry(const QString& name, const QString& caption, void (AttributeMenu::*step)());
+    void addEntry(const QString& name, const QString& caption, const QString& key,
+                  void (AttributeMenu::*step)());
 
     TrackState& state_;
     TableHistory& history_;

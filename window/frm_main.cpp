@@ -45,11 +45,6 @@ const QString aboutText = QStringLiteral("Trackloom Workbench\r\n"
                                          "\r\n"
                                          "Version 1.0, Compiled June 26, 2000");
 
-// Reports, messages and the Folder box show names as the browser does.
-QString shownText(const std::string& bytes) {
-    return shownPath(pathFromBytes(bytes));
-}
-
 } // namespace
 
 frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
@@ -72,6 +67,9 @@ frmMain::frmMain(TrackState& state, FileSystem& fileSystem, Dialogs& dialogs,
     addUndoKeys(*this, history_->stack(),
                 {fields.txtName, fields.txtAuthor, fields.editNumeric[0], fields.editNumeric[1]},
                 *fields.txtFolder);
+    listviewAttr->setToolTip(
+        tr("Menu key or Shift+F10: the menu. Return: Edit Value. F2: Edit Label. Insert: New "
+           "Label. Delete: Delete Label. Ctrl+Z: Undo. Ctrl+Shift+Z or Ctrl+Y: Redo."));
 
     connect(optFramesGroup, &QButtonGroup::idClicked, this, &frmMain::selFrame);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::fillFields);
@@ -156,7 +154,7 @@ frmMain::Settled frmMain::settleEdits() {
         return Settled::Unchanged;
     }
     const QString file =
-        shownText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
+        shownNameText(folderName(pathToBytes(fbMain->selectedItem))) + QStringLiteral(".inf");
     QString question = tr("Save the changes to %1 before closing it?").arg(file);
     if (newName) {
         question += tr("\n\nSave will also rename the track to %1.").arg(fields.txtFolder->text());
@@ -204,7 +202,7 @@ void frmMain::enableEditing(bool enabled) {
 void frmMain::fillFields() {
     state_.loading = true;
     // A name typed in the Folder box is no part of the table: only a read replaces it.
-    fieldBindings->fill(reading_ ? shownText(folderName(pathToBytes(fbMain->selectedItem)))
+    fieldBindings->fill(reading_ ? shownNameText(folderName(pathToBytes(fbMain->selectedItem)))
                                  : fields.txtFolder->text());
     attributeRows->refill(state_.infEntries);
     // The view keeps its scroll position through a reset; a new list starts at its first row.
@@ -238,7 +236,7 @@ void frmMain::clearFields() {
 }
 
 void frmMain::readFailed(const TrackRead& read) {
-    const QString file = shownText(read.infPath);
+    const QString file = shownNameText(read.infPath);
     const QString text =
         read.outcome == ReadOutcome::NotEditableText
             ? tr("The description file '%1' is UTF-16 text, which Trackloom cannot edit: it "
@@ -268,7 +266,7 @@ void frmMain::setSelectedTrackFolder(const std::string& path) {
 }
 
 void frmMain::setFolderText(const std::string& name) {
-    fields.txtFolder->setText(shownText(name));
+    fields.txtFolder->setText(shownNameText(name));
 }
 
 // The lines are joined by lone carriage returns, which the message box shows as line breaks.
@@ -277,7 +275,7 @@ void frmMain::showSaveReport(const SaveReport& report) {
     QStringList lines;
     for (const auto* part : {&message.done, &message.problems}) {
         for (const std::string& line : *part) {
-            lines.append(shownText(line));
+            lines.append(shownNameText(line));
         }
     }
     const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
@@ -291,6 +289,8 @@ void frmMain::connectSave() {
     // A disabled button ignores click(), so the shortcut saves only while a track is loaded.
     auto* shortcut = new QShortcut(QKeySequence::Save, this);
     connect(shortcut, &QShortcut::activated, cmdSave, &QPushButton::click);
+    cmdSave->setToolTip(
+        tr("%1 (%2)").arg(cmdSave->text(), shortcut->key().toString(QKeySequence::NativeText)));
 }
 
 void frmMain::showAbout() {

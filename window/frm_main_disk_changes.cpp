@@ -23,11 +23,6 @@ namespace {
 // A notice that comes while another box is open waits this long before it is looked at again.
 constexpr int retryWhileModalMilliseconds = 500;
 
-// Messages show paths as the browser does.
-QString shownName(const std::string& bytes) {
-    return shownPath(pathFromBytes(bytes));
-}
-
 // Sets a flag for as long as it lives.
 class FlagOn {
   public:
@@ -64,7 +59,7 @@ void frmMain::rememberDisk(const SeenOnDisk& seen) {
 QString frmMain::changeQuestion(DiskChange change, bool saving) const {
     const std::string folder = pathToBytes(loadedFolder_);
     const QString file =
-        shownName(seenOnDisk_.infPath.empty() ? infPathOf(folder) : seenOnDisk_.infPath);
+        shownNameText(seenOnDisk_.infPath.empty() ? infPathOf(folder) : seenOnDisk_.infPath);
     QString text;
     switch (change) {
     case DiskChange::Deleted:
@@ -75,7 +70,7 @@ QString frmMain::changeQuestion(DiskChange change, bool saving) const {
     case DiskChange::FolderReplaced:
         text = tr("The track folder '%1' was replaced by another program after Trackloom read "
                   "it: it now holds another track.")
-                   .arg(shownName(folder));
+                   .arg(shownNameText(folder));
         break;
     default:
         text = tr("The description file '%1' was changed by another program after Trackloom "
@@ -125,8 +120,8 @@ frmMain::SaveResult frmMain::cmdSaveClick() {
         const LockedSave save = saveUnlessChanged(folder, newName, expected);
         if (save.busy) {
             dialogs_.message(this,
-                             shownName("Could not save " + infPathOf(folder)) + QLatin1Char('\r') +
-                                 QString::fromStdString(busyTrackReason()),
+                             shownNameText("Could not save " + infPathOf(folder)) +
+                                 QLatin1Char('\r') + QString::fromStdString(busyTrackReason()),
                              Dialogs::Icon::Critical);
             return SaveResult::NotSaved;
         }

@@ -1,4 +1,4 @@
-#include "attribute_rows.h"
+#include "memory_attribute_list.h"
 #include "rows_equal_table.h"
 #include "text_case.h"
 #include "track_state.h"

@@ -1,4 +1,5 @@
 #include "inf_entry.h"
+#include "line_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ void PrintTo(const LineCase& testCase, std::ostream* out) {
     *out << testCase.name;
 }
 
+using trackloom::testing::parseLine;
+
 class ParseLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParseLineTest, SplitsIntoLabelValueAndComment) {
@@ -31,10 +34,10 @@ TEST_P(ParseLineTest, SplitsInPlaceUpToTheLineEnd) {
           std::string("\nNEXT x ;y"), std::string("\r\nNEXT x ;y")}) {
         const std::string bytes = GetParam().line + after;
         const LineParts parts = splitLineAt(bytes.data(), bytes.data() + bytes.size());
-        EXPECT_EQ(parts.label, expected.label) << "followed by " << testing::PrintToString(after);
-        EXPECT_EQ(parts.value, expected.value) << "followed by " << testing::PrintToString(after);
+        EXPECT_EQ(parts.label, expected.label) << "followed by " << ::testing::PrintToString(after);
+        EXPECT_EQ(parts.value, expected.value) << "followed by " << ::testing::PrintToString(after);
         EXPECT_EQ(parts.comment, expected.comment)
-            << "followed by " << testing::PrintToString(after);
+            << "followed by " << ::testing::PrintToString(after);
         EXPECT_EQ(leadingLabel(bytes), expected.label);
     }
 }

@@ -18,6 +18,7 @@ namespace {
 
 using testing::lineTexts;
 using testing::makeFolder;
+using testing::parseLine;
 using testing::readBytes;
 using testing::TempFolder;
 using testing::writeBytes;

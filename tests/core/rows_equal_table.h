@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attribute_rows.h"
-#include "inf_entry.h"
+#include "entry_table.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -11,7 +11,7 @@ namespace trackloom {
 // Row for row, what an attribute list must hold for the table: key and text are the entry's
 // label, the value its value.
 inline ::testing::AssertionResult rowsEqualTable(const std::vector<AttributeRow>& rows,
-                                                 const std::vector<infEntry>& entries) {
+                                                 const EntryTable& entries) {
     if (rows.size() != entries.size()) {
         return ::testing::AssertionFailure()
                << rows.size() << " rows for " << entries.size() << " entries";

@@ -211,5 +211,24 @@ TEST_F(UndoTest, UndoPastASaveCountsAsAnEditUntilRedone) {
     EXPECT_TRUE(dialogs.saveQuestions.empty());
 }
 
+TEST_F(UndoTest, ButtonsAndKeysSayTheirShortcutsInTheirTooltips) {
+    EXPECT_EQ(ui.cmdSave->toolTip(), QStringLiteral("Save and Rename (Ctrl+S)"));
+    const std::pair<const char*, const char*> entries[] = {
+        {"editValue", "Edit Value (Return)"},
+        {"editName", "Edit Label (F2)"},
+        {"newLabel", "New Label (Insert)"},
+        {"delLabel", "Delete Label (Delete)"},
+    };
+    for (const auto& [name, tip] : entries) {
+        auto* entry = ui.ctxListView->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->toolTip(), QString::fromLatin1(tip));
+    }
+    EXPECT_TRUE(ui.ctxListView->toolTipsVisible());
+    for (const char* key : {"Shift+F10", "Ctrl+Z: Undo", "Ctrl+Shift+Z or Ctrl+Y: Redo"}) {
+        EXPECT_TRUE(ui.listviewAttr->toolTip().contains(QString::fromLatin1(key))) << key;
+    }
+}
+
 } // namespace
 } // namespace trackloom
