@@ -82,6 +82,17 @@ class FileSystem {
     virtual FsStatus replaceFile(const std::string& path, std::string_view bytes) = 0;
     // Fails when the target exists; never replaces anything.
     virtual FsStatus renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // What the symbolic link at path holds, or nothing when it is none.
+    virtual std::optional<std::string> linkTarget(const std::string& path) {
+        (void)path;
+        return std::nullopt;
+    }
+    // Points the symbolic link at path to target, replacing the link alone.
+    virtual FsStatus retargetLink(const std::string& path, const std::string& target) {
+        (void)path;
+        (void)target;
+        return FsStatus::failure("links cannot be changed here");
+    }
     // Makes the folder's entries as they are now last through a crash or a lost power supply.
     virtual void syncFolder(const std::string& folder) { (void)folder; }
     // Why the drive cannot rename the folder, in plain words, or nothing when it can.

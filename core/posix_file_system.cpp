@@ -339,6 +339,32 @@ FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::st
     return error == 0 ? FsStatus::success() : fromErrno(error);
 }
 
+std::optional<std::string> PosixFileSystem::linkTarget(const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
+    if (size < 0) {
+        return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(size));
+    return target;
+}
+
+FsStatus PosixFileSystem::retargetLink(const std::string& path, const std::string& target) {
+    // The new link is made beside the old one and renamed over it, so the name is never without
+    // a link.
+    const std::string replacement = parentPath(path) + caseStepPrefix + "link";
+    ::unlink(replacement.c_str());
+    if (::symlink(target.c_str(), replacement.c_str()) != 0) {
+        return fromErrno(errno);
+    }
+    if (std::rename(replacement.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(replacement.c_str());
+        return fromErrno(error);
+    }
+    return FsStatus::success();
+}
+
 void PosixFileSystem::syncFolder(const std::string& folder) {
     syncFolderEntries(folder);
 }

@@ -105,6 +105,21 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
         names.renamed(*source, planned.to);
         result.done.push_back({*source, planned.to});
     }
+    // Track files that link to each other by name follow the renamed file.
+    for (const auto& done : result.done) {
+        const auto target = fs.linkTarget(prefix + done.to);
+        if (!target) {
+            continue;
+        }
+        for (const auto& other : result.done) {
+            if (*target != other.from) {
+                continue;
+            }
+            if (const FsStatus moved = fs.retargetLink(prefix + done.to, other.to); !moved.ok) {
+                result.failed.push_back({done.to, done.to + " -> " + other.to, moved.reason});
+            }
+        }
+    }
     if (!result.done.empty()) {
         fs.syncFolder(folder);
     }

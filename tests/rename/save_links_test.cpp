@@ -33,7 +33,7 @@ TEST_F(SaveLinks, ALinkThatLeadsNowhereBesideTheTrackDoesNotStopTheRename) {
     EXPECT_TRUE(opensAgain("new"));
 }
 
-// A link is renamed as a link: what it points at keeps its name and bytes.
+// A link is renamed as a link, and follows the file it points at to its new name.
 TEST_F(SaveLinks, TrackFilesLinkedToEachOtherAreRenamedAsLinksAndTheTrackOpensAgain) {
     RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}, {"old.pan", "pan"}}));
     stdfs::create_symlink("old.pan", parent() + "old/old.fob");
@@ -42,7 +42,7 @@ TEST_F(SaveLinks, TrackFilesLinkedToEachOtherAreRenamedAsLinksAndTheTrackOpensAg
 
     EXPECT_EQ(readBytes(parent() + "new/new.pan"), "pan");
     ASSERT_TRUE(stdfs::is_symlink(parent() + "new/new.fob"));
-    EXPECT_EQ(stdfs::read_symlink(parent() + "new/new.fob"), "old.pan");
+    EXPECT_EQ(stdfs::read_symlink(parent() + "new/new.fob"), "new.pan");
     EXPECT_TRUE(opensAgain("new"));
     EXPECT_EQ(saveShown(state, fs, view, parent(), "new"), SaveOutcome::Saved);
 }
