@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_find_box.h"
 
+#include "accessible_roles.h"
 #include "path_text.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,10 @@ TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget
     setObjectName(QStringLiteral("findBox"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // A frame would be spoken as a window of its own, which screen readers treat as another
+    // application window.
+    setAccessibleRole(*this, QAccessible::Pane);
+    setAccessibleName(tr("Find"));
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setAccessibleName(tr("Find a track"));
