@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attribute list on a table of 100,000 entries: filling it through a real window beside
 // building the same rows without any view, and single-row edits with the rows following them
 // beside the same edits on a table with no list attached.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to show a window: the baseline for Trackloom's start.
 // It quits once its window has been painted. With --label the window is one line of text, so
 // that the start of the font system is part of the baseline too.

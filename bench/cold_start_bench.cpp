@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cold start of Trackloom to its window shown with the remembered track loaded, beside a bare
 // Qt window program (an empty QWidget, and a QLabel of one line), all on the offscreen
 // platform. Each iteration starts every program once, one after the other, so that all see the

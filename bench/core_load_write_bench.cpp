@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and writing a large description file, each beside a baseline on the same bytes:
 // reading the file and counting its line ends, and writing the same bytes raw. Line ends are
 // counted twice over: with std::count, a byte at a time, and in blocks that the compiler turns

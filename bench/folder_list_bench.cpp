@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the folder browser into a folder of 10,000 track folders, beside a baseline of Qt's own
 // listing of the same folder's sub-folders. The browser's figure includes sorting, filling the
 // list and letting the shown list lay out and paint.

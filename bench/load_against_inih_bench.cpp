@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a large description file (read, split, parse, build the table) beside inih, a lean C
 // parser of the same kind of file, parsing the same bytes with a handler that does nothing. Each
 // iteration runs both, one after the other, so that both see the same machine and the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of loading a large description file, as a multiple of the file's size. Each
 // shape is loaded by a fresh process (load_peak_memory), which reports how far its peak
 // resident memory rose during the load.

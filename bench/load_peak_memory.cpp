@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one track folder and prints how far the process's peak resident memory rose while it
 // did, in bytes. Run as a fresh process, so that nothing before the load has raised the peak.
 #include "posix_file_system.h"

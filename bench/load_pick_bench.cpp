@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking a typical sample track: the reader fills the pages of a real main window, beside a
 // baseline that only reads the same description file's bytes.
 #include "dialogs.h"

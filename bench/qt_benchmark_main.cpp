@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of real widgets run inside a QApplication, on the offscreen platform unless another
 // is asked for.
 #include <QApplication>

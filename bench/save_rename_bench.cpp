@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole save with a rename of a track folder holding every listed file, beside a baseline of
 // the same 85 renames done straight with renameat2. Each run renames the folder back and forth
 // between two names, so every iteration does the full work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Trackloom exactly as its main() does (command line, settings, load step with the
 // remembered track, show) and quits once the window has been painted. Exits 1 when no track was
 // loaded, so a start-up figure can never come from an empty window.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # trackloom_man_page(FILE): installs the manual page FILE (beside the calling CMakeLists.txt, its
 # section the last character of its name) gzipped where man looks for it. @PROJECT_VERSION@ and
 # @TRACKLOOM_RELEASE_DATE@ in the page are filled in, so that it shows the project's version.

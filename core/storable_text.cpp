@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storable_text.h"
 
 #include "inf_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer, a fuzz target still runs every input of its corpus.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a description file, written out and read back, give the same entries, and
 // writing those again gives the same bytes.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table operations decoded from the bytes; after each one the rows of an attribute list must
 // equal the table, whatever labels repeat or differ only in case.
 #include "fuzz_check.h"

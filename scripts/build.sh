@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one preset (default: "default"), all of it or only the targets named
 # after the preset; the binary lands in build/<preset>/.
 # Usage: scripts/build.sh [PRESET [TARGET...]]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Trackloom alone (not the tests and benchmarks) and starts it with the given arguments.
 # Without a remembered folder it opens on a copy of the sample tracks in build/samples, made
 # again when missing, so that trying things out never changes the checkout's own samples.

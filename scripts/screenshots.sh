@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of each page of the real window, with a sample track loaded, for the README.
 # Builds nothing: give it a built binary (default build/default/window/trackloom).
 # Needs Xvfb, xdotool and ImageMagick's import.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the normal build, a short fuzz run of each fuzz target,
 # and the whole suite once more under the address and undefined-behaviour sanitizers. The
 # programs are also built as a distribution builds them: once in a plain Release configuration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names the window's controls for assistive technology, which speaks a control by its name.
 #include "colour_swatch.h"
 #include "frm_main.h"

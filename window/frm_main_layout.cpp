@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window's controls at their places. Positions and sizes are in twips inside their
 // container (the client area, or the page that holds the control).
 #include "accessible_roles.h"

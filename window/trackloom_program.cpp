@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trackloom_program.h"
 
 #include "remembered_folder.h"

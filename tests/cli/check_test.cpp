@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check reports what a player or the window would trip over, one line a problem.
 #include "cli_fixture.h"
 

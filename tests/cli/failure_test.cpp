@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command on folders and files that cannot be read or written: exit 3, the file and the
 // system's reason on standard error, and nothing changed.
 #include "cli_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // format saves each description file as Save does without a new name, track after track.
 #include "cli_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rename does what Save and Rename does with a new name, and tells scripts how it went.
 #include "cli_fixture.h"
 

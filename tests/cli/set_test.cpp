@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // set changes the entry get reads, adds what is missing in capitals, and saves as Save does;
 // whatever it refuses leaves the file as it was.
 #include "cli_fixture.h"

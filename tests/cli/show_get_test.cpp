@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show and get read a track as the window reads it, and print exactly what scripts rely on.
 #include "cli_fixture.h"
 

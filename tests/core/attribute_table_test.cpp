@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory_attribute_list.h"
 #include "rows_equal_table.h"
 #include "text_case.h"

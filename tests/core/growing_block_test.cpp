@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A block keeps every byte it held through each kind of growth: within malloc, from malloc to
 // a mapping, and from one mapping to a larger one; a moved block takes its bytes along.
 #include "growing_block.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory running out while a track is read or saved is a failure the user is told about, never
 // the end of the program: once with a real limit on the address space of a child process, once
 // with an allocation failure injected where the bytes come in and go out.

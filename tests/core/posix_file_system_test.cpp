@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "child_process.h"
 #include "posix_file_system.h"
 #include "private_tmpfs.h"

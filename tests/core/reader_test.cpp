@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_texts.h"
 #include "paths.h"
 #include "posix_file_system.h"

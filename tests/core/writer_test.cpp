@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inf_writer.h"
 #include "posix_file_system.h"
 #include "temp_folder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the desktop entry and the AppStream metainfo with the freedesktop validators, and that
 # `cmake --install` puts the binary, both files, the icons at every size, the manual pages and the
 # sample tracks where a desktop, man and the program look for them. The metainfo's release, with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's answers to --help, --version and a wrong command line, with no display at all:
 # each prints where it should and exits with its status, and no window is tried (without a
 # display that would abort the program). A start that needs a window says that it has none.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user opens the program on a sample track, turns the World light up to its top on the Light
 # page with the keyboard, saves with Ctrl+S, accepts the report and presses Exit. The description
 # file holds the new level under the track's own name, nothing is renamed, and the track folder

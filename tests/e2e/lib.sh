@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared steps of the end-to-end tests: a private X server, a private home with its settings,
 # a copy of the sample tracks, the real program, and input sent the way a user's would arrive.

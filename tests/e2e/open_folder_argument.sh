@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user starts the program with a track folder on the command line, given relative to the
 # folder the program starts in, while another track is remembered. The given track is the one
 # loaded: Ctrl+S rewrites its description file in the program's layout and leaves the

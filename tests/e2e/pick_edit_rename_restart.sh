@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session of a user, then the next one. The program opens on the remembered track
 # Harbour. With the keyboard in the folder list the user goes up to the folder of tracks, opens
 # it and walks down to Saltflat, which is read; turns its World light on the Light page with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user opens the program on a sample track, types a new folder name, presses "Save and
 # Rename", accepts the report and presses Exit. Afterwards the track folder and its files carry
 # the new name, the description file is in the program's own layout, and the renamed folder is

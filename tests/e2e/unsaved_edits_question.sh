@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user opens the program on a sample track, turns the World light up to its top with the
 # keyboard and presses Exit. The program asks whether to save the changes; Escape cancels: the
 # program goes on with the edit, which Ctrl+S then writes. The user turns the light down a little

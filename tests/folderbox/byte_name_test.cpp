@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folders whose names are not UTF-8, as unpacked from old Windows archives: the browser shows
 // them in Windows-1252 and every path it hands out reaches them on the disk.
 #include "folder_box_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive chooser: writes to Drive from code, drives that are not ready, and drives chosen by
 // the user.
 #include "drives.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to Path that cannot move the list: folderError, the list and chooser left as they were,
 // and the Retry/Cancel box when the host asks for it.
 #include "folder_box_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the folder list shows: the chain down to the current folder, then its sub-folders, and
 // how Refresh follows changes on the disk.
 #include "folder_box_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks by the user: every click or keyboard move of the highlight stores the folder and raises
 // pathChange once; opening a folder moves the list without a further pick.
 #include "folder_box_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "private_tmpfs.h"
 #include "settings_store.h"
 #include "temp_tree.h"

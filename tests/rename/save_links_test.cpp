@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiet_track_view.h"
 #include "save_fixture.h"
 #include "track_reader.h"

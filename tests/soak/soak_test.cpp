@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "soak_fixture.h"
 #include "soak_user.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "attribute_list_model.h"
 #include "inf_entry.h"
 #include "shown_text.h"

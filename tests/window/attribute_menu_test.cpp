@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "attribute_page_fixture.h"
 #include "inf_entry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A track whose folder name is not UTF-8 (`Caf\xe9`, from an old Windows archive): it is picked,
 // read, saved and renamed by its own bytes, shown in Windows-1252, and remembered across a
 // restart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each CTest entry runs this with one font family alone (TRACKLOOM_EXPECTED_FONT, through its own
 // fontconfig file) and a scale factor: at a fractional device pixel ratio the fonts are hinted
 // for other pixels, so a caption that just fits at 1x may be cut off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inf_entry.h"
 #include "shown_text.h"
 #include "window_fixture.h"

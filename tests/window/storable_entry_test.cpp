@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever text reaches the table, wherever it enters, the saved file reads back as the same
 // table: text the file could not give back is refused where it enters.
 #include "attribute_page_fixture.h"

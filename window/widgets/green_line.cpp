@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "green_line.h"
 
 #include "accessible_roles.h"
