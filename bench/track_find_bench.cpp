@@ -11,7 +11,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -193,7 +193,7 @@ void BM_Keystroke(benchmark::State& state, const QString& text) {
                 QApplication::processEvents();
             }));
         }
-        results = box.lstFound->count();
+        results = box.lstFound->model()->rowCount();
     }
     if (box.txtFind->text() != text) {
         state.SkipWithError("the box did not take the keys");
