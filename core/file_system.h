@@ -98,6 +98,12 @@ class FileSystem {
         (void)path;
         return std::nullopt;
     }
+    // When path is a symbolic link: the full path of what it leads to, every link on the way
+    // followed; nothing when it is no link or leads nowhere.
+    virtual std::optional<std::string> linkDestination(const std::string& path) {
+        (void)path;
+        return std::nullopt;
+    }
     // Points the symbolic link at path to target, replacing the link alone.
     virtual FsStatus retargetLink(const std::string& path, const std::string& target) {
         (void)path;

@@ -390,6 +390,18 @@ std::optional<std::string> PosixFileSystem::linkTarget(const std::string& path) 
     return target;
 }
 
+std::optional<std::string> PosixFileSystem::linkDestination(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) {
+        return std::nullopt;
+    }
+    return std::string(real.get());
+}
+
 FsStatus PosixFileSystem::retargetLink(const std::string& path, const std::string& target) {
     // The new link is made beside the old one and renamed over it, so the name is never without
     // a link.
@@ -454,6 +466,11 @@ std::optional<std::string> systemRenameHindrance(const std::string& folder) {
 std::optional<std::string> PosixFileSystem::folderRenameHindrance(const std::string& folder) {
     if (auto hindrance = systemRenameHindrance(folder)) {
         return hindrance;
+    }
+    // A link is renamed by the drive that holds it, whatever drive it leads into.
+    struct stat self {};
+    if (::lstat(folder.c_str(), &self) == 0 && S_ISLNK(self.st_mode)) {
+        return std::nullopt;
     }
     return trackloom::folderRenameHindrance(folder);
 }

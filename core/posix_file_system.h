@@ -15,6 +15,7 @@ class PosixFileSystem : public FileSystem {
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& folder) override;
     std::optional<std::string> linkTarget(const std::string& path) override;
+    std::optional<std::string> linkDestination(const std::string& path) override;
     FsStatus retargetLink(const std::string& path, const std::string& target) override;
     std::optional<std::string> folderRenameHindrance(const std::string& folder) override;
     std::size_t maxNameLength(const std::string& folder) override;

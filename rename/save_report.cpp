@@ -46,6 +46,12 @@ SaveMessage saveMessage(const SaveReport& report) {
     const std::string newName = folderName(report.newFolder);
     message.done.push_back("Renamed folder " + oldName + " to " + newName);
     message.done.push_back("Renamed files under " + newName);
+    if (report.linkedFolder) {
+        message.done.push_back("The folder " + oldName + " is a link to " + *report.linkedFolder +
+                               ": the link was renamed to " + newName +
+                               ", and the track's files in " + *report.linkedFolder +
+                               " took that name; that folder keeps its own.");
+    }
     message.problems = renameFailureLines(report.files, report.newFolder);
     return message;
 }

@@ -4,6 +4,7 @@
 #include "rename_plan.h"
 #include "track_files_rename.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct SaveReport {
     // The description file, where it stands after the save; on a failure, the one it was about.
     std::string descriptionFile;
     bool folderRenamed = false;
+    // When the track folder is a symbolic link: the folder it leads to. The link is what takes
+    // the new name; that folder keeps its own, while the track's files in it take the new one.
+    std::optional<std::string> linkedFolder;
     // After the folder was renamed: each file that took the new name, and each that kept its
     // old one with the reason.
     TrackFilesRenamed files;

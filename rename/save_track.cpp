@@ -54,6 +54,10 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         if (auto hindrance = fs.folderRenameHindrance(report.oldFolder)) {
             return failed(std::move(report), SaveStep::CheckFolder, std::move(*hindrance));
         }
+        // The game finds the track by the name of the link, so the link takes the new name and
+        // the files it leads to follow it; the folder it leads to may be reached by other names
+        // too and is left alone.
+        report.linkedFolder = fs.linkDestination(report.oldFolder);
     }
 
     view.fillFields();

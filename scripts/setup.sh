@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-dev clang-format
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
-    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-urw-base35
+    xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-urw-base35
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream file librsvg2-bin
     git dpkg-dev debhelper devscripts lintian

@@ -3,6 +3,7 @@
 #include "cli_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace trackloom::testing {
 namespace {
@@ -107,6 +108,25 @@ TEST_F(CliTest, RenameReportsEachFileThatKeptItsOldName) {
     EXPECT_EQ(tree.at("Docks/Harbour.cam"), readBytes(std::string(TRACKLOOM_SOURCE_DIR) +
                                                       "/examples/tracks/Harbour/Harbour.cam"));
     EXPECT_EQ(tree.count("Docks/Docks.fin"), 1U);
+}
+
+// A script renaming a track folder that is a link learns that the folder behind it kept its name.
+TEST_F(CliTest, RenameOfALinkedTrackFolderSaysWhereTheLinkLeads) {
+    const std::string real = makeTrack("store/Lake", "A 1\r\n", "Lake.inf");
+    writeBytes(real + "/Lake.cam", "camera");
+    std::filesystem::create_directory_symlink("store/Lake", at("Lake"));
+    EXPECT_EQ(run({"rename", at("Lake/"), "Pier"}),
+              (CliRun{0,
+                      "Saved " + at("Pier/Pier.inf") +
+                          "\nRenamed folder Lake to Pier\nRenamed files under Pier\nThe folder "
+                          "Lake is a link to " +
+                          real +
+                          ": the link was renamed to Pier, and the "
+                          "track's files in " +
+                          real + " took that name; that folder keeps its own.\n",
+                      ""}));
+    EXPECT_EQ(std::filesystem::read_symlink(at("Pier")), "store/Lake");
+    EXPECT_EQ(readBytes(real + "/Pier.cam"), "camera");
 }
 
 // What the rename did comes from the save's report, not from counting the lines of its text: a

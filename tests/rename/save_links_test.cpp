@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace trackloom::testing {
 namespace {
@@ -63,6 +64,44 @@ TEST_F(SaveLinks, ALinkThatLeadsNowhereOnlyAfterTheFolderRenameIsNamedAndTheOthe
                                        "under new\rCould not rename old.fob to new.fob: it is "
                                        "not a file (a link that leads nowhere, or a special file)");
     EXPECT_TRUE(opensAgain("new"));
+}
+
+// The game finds the track by the link's name: the link and the files it leads to take the new
+// name, the folder behind it keeps its own, and the report says so.
+TEST_F(SaveLinks, ATrackFolderThatIsALinkIsRenamedAsALinkAndTheReportSaysWhereItLeads) {
+    const std::string real =
+        makeTrack("store/Lake", {{"Lake.inf", "previous"}, {"Lake.cam", "cam"}});
+    stdfs::create_directory_symlink("store/Lake", parent() + "Lake");
+    RecordingSaveView view(parent() + "Lake");
+
+    EXPECT_EQ(saveShown(state, fs, view, parent(), "Pier"), SaveOutcome::Saved);
+
+    ASSERT_TRUE(stdfs::is_symlink(parent() + "Pier"));
+    EXPECT_EQ(stdfs::read_symlink(parent() + "Pier"), "store/Lake");
+    EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(parent() + "Lake")));
+    EXPECT_EQ(snapshotTree(real),
+              (std::map<std::string, std::string>{{"Pier.cam", "cam"}, {"Pier.inf", written()}}));
+    EXPECT_EQ(view.calls().back(), "report Saved " + parent() +
+                                       "Pier/Pier.inf\rRenamed folder Lake to Pier\rRenamed "
+                                       "files under Pier\rThe folder Lake is a link to " +
+                                       real +
+                                       ": the link was renamed to Pier, and the track's files in " +
+                                       real + " took that name; that folder keeps its own.");
+    EXPECT_TRUE(opensAgain("Pier"));
+}
+
+// A folder reached through a link that is not the track folder itself is no link to the save.
+TEST_F(SaveLinks, ATrackInsideALinkedFolderIsRenamedWithoutANote) {
+    makeTrack("store/Lake", {{"Lake.inf", "previous"}});
+    stdfs::create_directory_symlink("store", parent() + "shelf");
+    RecordingSaveView view(parent() + "shelf/Lake");
+
+    EXPECT_EQ(saveShown(state, fs, view, parent() + "shelf/", "Pier"), SaveOutcome::Saved);
+
+    EXPECT_EQ(readBytes(parent() + "store/Pier/Pier.inf"), written());
+    EXPECT_EQ(view.calls().back(), "report Saved " + parent() +
+                                       "shelf/Pier/Pier.inf\rRenamed folder Lake to Pier\rRenamed "
+                                       "files under Pier");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "refusal_notice.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QScreen>
 #include <QToolTip>
 #include <vector>
 
@@ -96,6 +98,63 @@ TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
         const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
         EXPECT_GE(tip->geometry().top(), boxArea.bottom()) << c.box;
         EXPECT_LT(tip->geometry().left(), boxArea.right()) << c.box;
+    }
+}
+
+// Moves the window so that the box's top left corner lands on the given point of the screen.
+void placeBoxAt(QWidget& window, const QWidget& box, QPoint corner) {
+    window.move(window.pos() + corner - box.mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.mapToGlobal(QPoint(0, 0)) == corner; }));
+}
+
+TEST_F(RefusedInputTest, TheTipStaysWholeInsideTheScreenWithoutCoveringTheBox) {
+    const QString longReason =
+        QStringLiteral("Refused: ") +
+        QStringLiteral("a reason far longer than the screen is wide, ").repeated(8);
+    struct Case {
+        const char* box;
+        Page page;
+        // The box's corner, from the free area's bottom right corner.
+        QPoint fromCorner;
+        QString reason; // Empty: a semicolon typed into the box.
+    };
+    const Case cases[] = {
+        {"txtName", NamePage, QPoint(-100, -30), {}},
+        {"txtAuthor", NamePage, QPoint(-60, -24), longReason},
+        {"editNumeric(1)", FogPage, QPoint(-180, -40), {}},
+        {"editNumeric(0)", FogPage, QPoint(-400, -300), longReason},
+    };
+    // Run beside panels, the free area must be smaller than the screen for the test to be one.
+    if (qEnvironmentVariableIsSet("TRACKLOOM_EXPECT_PANELS")) {
+        ASSERT_NE(window->screen()->availableGeometry(), window->screen()->geometry());
+    }
+    pickTrackWith("NAME 'Toy by Bob'\r\nVERTFOGSTART 10\r\nVERTFOGEND 40\r\n");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tipHides());
+        window->selFrame(c.page);
+        auto* box = qobject_cast<QLineEdit*>(widget(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        const QRect area = window->screen()->availableGeometry();
+        placeBoxAt(*window, *box, area.bottomRight() + QPoint(1, 1) + c.fromCorner);
+
+        if (c.reason.isEmpty()) {
+            enter(*box, Input::Typed, QStringLiteral(";"));
+        } else {
+            showRefusalAt(*box, c.reason);
+        }
+
+        ASSERT_TRUE(QToolTip::isVisible()) << c.box;
+        const QString reason = QToolTip::text();
+        EXPECT_TRUE(c.reason.isEmpty() || reason == c.reason) << c.box;
+        EXPECT_EQ(box->accessibleDescription(), reason) << c.box;
+        const QWidget* tip = shownTip();
+        ASSERT_NE(tip, nullptr) << c.box;
+        EXPECT_TRUE(area.contains(tip->frameGeometry()))
+            << c.box << ": the tip " << tip->frameGeometry().x() << ',' << tip->frameGeometry().y()
+            << ' ' << tip->frameGeometry().width() << 'x' << tip->frameGeometry().height()
+            << " leaves the screen's free area " << area.width() << 'x' << area.height();
+        const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+        EXPECT_FALSE(tip->frameGeometry().intersects(boxArea & area)) << c.box;
     }
 }
 
