@@ -28,11 +28,10 @@ std::size_t inLargePages(std::size_t capacity) {
 
 // A mapping of `capacity` bytes, whole large pages, that starts on a large page: each fault in
 // it then takes one large page, and moving it to the next such place keeps its large pages.
-char* largePageMapping(std::size_t capacity) {
+char* largePageMapping(std::size_t capacity, GrowingBlock::MapPages mapPages) {
     const std::size_t span = capacity + largePage;
-    void* const mapping =
-        ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) {
+    void* const mapping = mapPages(span);
+    if (!mapping) {
         throw std::bad_alloc();
     }
     char* const start = static_cast<char*>(mapping);
@@ -59,12 +58,20 @@ void freeBlock(void* block, std::size_t capacity) noexcept {
 
 } // namespace
 
+void* GrowingBlock::mapAnonymousPages(std::size_t span) noexcept {
+    void* const mapping =
+        ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapping == MAP_FAILED ? nullptr : mapping;
+}
+
 GrowingBlock::GrowingBlock(GrowingBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)) {}
+    : mapPages_(other.mapPages_), data_(std::exchange(other.data_, nullptr)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
 
 GrowingBlock& GrowingBlock::operator=(GrowingBlock&& other) noexcept {
     if (this != &other) {
         release();
+        mapPages_ = other.mapPages_;
         data_ = std::exchange(other.data_, nullptr);
         capacity_ = std::exchange(other.capacity_, 0);
     }
@@ -97,7 +104,7 @@ void GrowingBlock::growTo(std::size_t capacity) {
         return;
     }
     capacity = inLargePages(capacity);
-    char* const grown = largePageMapping(capacity);
+    char* const grown = largePageMapping(capacity, mapPages_);
     if (!isMapped(capacity_)) {
         if (data_) {
             std::memcpy(grown, data_, capacity_);

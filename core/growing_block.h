@@ -10,7 +10,13 @@ namespace trackloom {
 // millions of entries grows for the price of one page fault every two megabytes.
 class GrowingBlock {
   public:
+    // Maps `span` bytes of fresh readable and writable memory, or returns nullptr. The kernel
+    // places a mapping where it likes, so the block asks for more and trims it to large pages.
+    using MapPages = void* (*)(std::size_t span);
+    static void* mapAnonymousPages(std::size_t span) noexcept;
+
     GrowingBlock() = default;
+    explicit GrowingBlock(MapPages mapPages) : mapPages_(mapPages) {}
     GrowingBlock(const GrowingBlock&) = delete;
     GrowingBlock& operator=(const GrowingBlock&) = delete;
     GrowingBlock(GrowingBlock&& other) noexcept;
@@ -24,6 +30,7 @@ class GrowingBlock {
     void release() noexcept;
 
   private:
+    MapPages mapPages_ = mapAnonymousPages;
     void* data_ = nullptr;
     std::size_t capacity_ = 0;
 };

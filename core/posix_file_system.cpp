@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "posix_file_system.h"
 
+#include "file_acl.h"
 #include "folder_rename_hindrance.h"
 #include "no_replace_rename.h"
 #include "paths.h"
@@ -340,8 +341,12 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
     const Descriptor inUse(::dup(file.get()));
     const IgnoredSignal fileSizeLimitFails(SIGXFSZ);
     int error = 0;
-    if (!takeOverIdentity(file.get(), existed ? &previous : nullptr) ||
-        !writeAll(file.get(), bytes) || ::fsync(file.get()) != 0) {
+    if (!takeOverIdentity(file.get(), existed ? &previous : nullptr)) {
+        error = errno;
+    } else if (existed) {
+        error = keepAccessList(target, previous, file.get());
+    }
+    if (error == 0 && (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0)) {
         error = errno;
     }
     if (::close(file.release()) != 0 && error == 0) {

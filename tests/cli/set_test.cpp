@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // set changes the entry get reads, adds what is missing in capitals, and saves as Save does;
 // whatever it refuses leaves the file as it was.
+#include "access_lists.h"
 #include "cli_fixture.h"
 #include "file_shapes.h"
 #include "track_state.h"
@@ -86,6 +87,19 @@ TEST_F(CliTest, SetWritesTheDescriptionFileThatWasRead) {
                        "INSTANCERGBPER\t100\r\nVERTFOGSTART\t0\r\nVERTFOGEND\t50\r\n"
                        "MIRAGE\t\toff\t\t\t\t; heat shimmer on the horizon\r\n";
     EXPECT_EQ(snapshot(), expected);
+}
+
+// Whoever the file's list lets change the track may still change it after set saved it.
+TEST_F(CliTest, SetKeepsTheAccessControlListOfTheDescriptionFile) {
+    const std::string inf = makeTrack("Track", "A 1\r\n") + "/Track.inf";
+    const std::string list =
+        "user::rw-,user:65534:rw-,group::r--,group:65534:rw-,mask::rw-,other::r--";
+    if (const auto refused = setAccessList(inf, list)) {
+        GTEST_SKIP() << *refused;
+    }
+    ASSERT_EQ(run({"set", at("Track"), "A", "2"}), (CliRun{0, "", ""}));
+    EXPECT_EQ(readBytes(inf), layoutHeader + "A\t\t2\r\n");
+    EXPECT_EQ(accessListOf(inf), list);
 }
 
 struct RefusalCase {

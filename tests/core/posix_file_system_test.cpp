@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "access_lists.h"
 #include "child_process.h"
 #include "posix_file_system.h"
 #include "private_tmpfs.h"
@@ -24,12 +25,14 @@
 namespace trackloom {
 namespace {
 
+using testing::accessListOf;
 using testing::ChildOutcome;
 using testing::fillFileSystem;
 using testing::makeFolder;
 using testing::readBytes;
 using testing::runInChild;
 using testing::runOnPrivateTmpfs;
+using testing::setAccessList;
 using testing::TempFolder;
 using testing::writeBytes;
 
@@ -220,6 +223,57 @@ TEST_F(ReplaceAsAnotherUser, FileTheUserMayNotWriteIsKept) {
     EXPECT_EQ(readBytes(file), "old");
     EXPECT_EQ(statOf(file).st_uid, 0u);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.inf"});
+}
+
+// A file of someone else's that the user may write through its access control list or its
+// group: after the user's save the file is the user's, and its owner must still be able to write
+// it, as before.
+class SaveOfAnotherOwnersFile : public ReplaceAsAnotherUser {
+  protected:
+    static constexpr uid_t owner = 2345;
+
+    // Whether the file's owner may open it for writing.
+    bool ownerMayWrite() {
+        return runInChild([&] {
+                   if (::setgroups(0, nullptr) != 0 || ::setresgid(owner, owner, owner) != 0 ||
+                       ::setresuid(owner, owner, owner) != 0) {
+                       return std::string("cannot become the owner");
+                   }
+                   const int fd = ::open(file.c_str(), O_WRONLY);
+                   return std::string(fd >= 0 ? "may write" : std::strerror(errno));
+               }).output == "may write";
+    }
+};
+
+TEST_F(SaveOfAnotherOwnersFile, TheOwnerIsNamedInTheListBesideTheUsersItNamed) {
+    ASSERT_EQ(::chown(file.c_str(), owner, fileGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    if (const auto refused =
+            setAccessList(file, "user::rw-,user:1234:rw-,group::r--,mask::rw-,other::---")) {
+        GTEST_SKIP() << *refused;
+    }
+
+    EXPECT_EQ(saveAsUser({}).output, "saved");
+
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(statOf(file).st_uid, user);
+    EXPECT_EQ(accessListOf(file),
+              "user::rw-,user:1234:rw-,user:2345:rw-,group::r--,mask::rw-,other::---");
+    EXPECT_TRUE(ownerMayWrite());
+}
+
+TEST_F(SaveOfAnotherOwnersFile, TheOwnerOfAFileWithoutAListIsNamedInANewOne) {
+    ASSERT_EQ(::chown(file.c_str(), owner, fileGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+
+    EXPECT_EQ(saveAsUser({fileGroup}).output, "saved");
+
+    if (accessListOf(file).starts_with("cannot read")) {
+        GTEST_SKIP() << "the drive keeps no access control lists: " << accessListOf(file);
+    }
+    EXPECT_EQ(statOf(file).st_gid, fileGroup);
+    EXPECT_EQ(accessListOf(file), "user::rw-,user:2345:rw-,group::rw-,mask::rw-,other::r--");
+    EXPECT_TRUE(ownerMayWrite());
 }
 
 // The kernel's signal would end the program; the save must fail instead and clean up after

@@ -104,7 +104,7 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 # The libraries the programs link, as dpkg-shlibdeps found them.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libacl1 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -q "\(^\|, \)$library (>= " <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 

@@ -17,8 +17,9 @@ TEST(DeviceNameTest, EveryDeviceNameIsRefusedInEveryForm) {
     for (const std::string device :
          {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
           "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"}) {
-        for (const std::string& name :
-             {device, toLowerAscii(device), device + ".track", toLowerAscii(device) + ".a.b"}) {
+        const std::string mixedCase = device.substr(0, 1) + toLowerAscii(device.substr(1));
+        for (const std::string& name : {device, toLowerAscii(device), mixedCase + ".Track",
+                                        device + ".track", toLowerAscii(device) + ".a.b"}) {
             const auto refusal = unsuitableFolderName(fs, tree.path(), name);
             ASSERT_TRUE(refusal) << name;
             EXPECT_NE(refusal->find("The name " + device + " is taken by a device"),

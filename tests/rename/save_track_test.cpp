@@ -238,58 +238,104 @@ TEST_F(SaveTrack, NamesThatOnlyLookLikeWhatWindowsRefusesAreAccepted) {
     }
 }
 
-// Deep in its folders the track's files reach the path limit before its folder does: the
-// folder would rename, and every file after it fail.
-TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndAShortOneIsNot) {
-    std::string deep = parent();
-    while (deep.size() < 3950) {
-        deep += std::string(std::min<std::size_t>(200, 3950 - deep.size()), 'd') + "/";
+// A folder under parent whose path, separator included, takes exactly `length` bytes.
+std::string folderOfPathLength(const std::string& parent, std::size_t length) {
+    std::string folder = parent;
+    while (folder.size() < length) {
+        std::size_t take = std::min<std::size_t>(200, length - folder.size());
+        if (length - folder.size() - take == 1) {
+            --take;
+        }
+        folder += std::string(take - 1, 'd') + "/";
     }
-    makeFolder(deep + "old");
-    writeBytes(deep + "old/old.inf", "previous");
-    RecordingSaveView view(deep + "old");
+    return folder;
+}
+
+// Deep in its folders the track's files reach the path limit before its folder does: the
+// folder would rename, and every file after it fail. The system's own limit is met exactly by
+// the track's longest file, which still renames.
+TEST_F(SaveTrack, NameTooLongForATrackThisDeepIsRefusedAndOneThatJustFitsIsNot) {
     const std::string name(100, 'n');
+    const std::size_t pathOfLongestFile = name.size() + 1 + name.size() + 5;
+    const std::string tooDeep = folderOfPathLength(parent(), 4096 - pathOfLongestFile);
+    makeFolder(tooDeep + "old");
+    writeBytes(tooDeep + "old/old.inf", "previous");
+    RecordingSaveView tooDeepView(tooDeep + "old");
     const auto before = snapshotTree(parent());
 
-    EXPECT_EQ(saveShown(state, fs, view, deep, name), SaveOutcome::Refused);
+    EXPECT_EQ(saveShown(state, fs, tooDeepView, tooDeep, name), SaveOutcome::Refused);
 
     EXPECT_EQ(snapshotTree(parent()), before);
-    const std::size_t longest = deep.size() + name.size() + 1 + name.size() + 5;
-    EXPECT_EQ(view.calls().back(),
+    EXPECT_EQ(tooDeepView.calls().back(),
               "refusal The track folder was not renamed and nothing was saved.\rThe name is too "
               "long for a track this deep in its folders: the path of its longest file would "
-              "take " +
-                  std::to_string(longest) + " bytes, and the drive allows at most 4095.");
-    EXPECT_EQ(saveShown(state, fs, view, deep, "new"), SaveOutcome::Saved);
+              "take 4096 bytes, and the drive allows at most 4095.");
+
+    const std::string deep = folderOfPathLength(parent(), 4095 - pathOfLongestFile);
+    makeFolder(deep + "old");
+    writeBytes(deep + "old/old.inf", "previous");
+    writeBytes(deep + "old/oldz.bmq", "z");
+    RecordingSaveView view(deep + "old");
+
+    EXPECT_EQ(saveShown(state, fs, view, deep, name), SaveOutcome::Saved);
+
+    const std::string longest = deep + name + "/" + name + "z.bmq";
+    EXPECT_EQ(longest.size(), 4095u);
+    EXPECT_EQ(readBytes(longest), "z");
 }
 
 // A drive with shorter limits than Linux's own (an old FAT stick, a network share).
 class DriveWithShortLimits : public PosixFileSystem {
   public:
-    explicit DriveWithShortLimits(std::size_t pathLimit) : pathLimit_(pathLimit) {}
-    std::size_t maxNameLength(const std::string&) override { return 40; }
+    DriveWithShortLimits(std::size_t nameLimit, std::size_t pathLimit)
+        : nameLimit_(nameLimit), pathLimit_(pathLimit) {}
+    std::size_t maxNameLength(const std::string&) override { return nameLimit_; }
     std::size_t maxPathLength(const std::string&) override { return pathLimit_; }
 
   private:
+    std::size_t nameLimit_;
     std::size_t pathLimit_;
 };
 
+// The longest file of the track (the name and 5 bytes) may take the drive's limits exactly,
+// and not one byte more.
 TEST_F(SaveTrack, NameLimitsAreTheDrives) {
-    RecordingSaveView view(makeTrack("old", {{"old.inf", "previous"}}));
-    DriveWithShortLimits drive(parent().size() + 60);
-    const std::string heading = "refusal The track folder was not renamed and nothing was saved.\r";
+    const std::string pathRefusal = "The name is too long for a track this deep in its folders: "
+                                    "the path of its longest file would take ";
+    const struct {
+        std::size_t nameLimit;
+        std::size_t pathLimitPastParent;
+        std::size_t nameLength;
+        std::string refusal;
+    } cases[] = {
+        {40, 200, 35, ""},
+        {40, 200, 36, "The name is too long for this file system: it takes at most 35 bytes."},
+        {40, 60, 27, ""},
+        {40, 59, 27,
+         pathRefusal + std::to_string(parent().size() + 60) +
+             " bytes, and the drive allows at most " + std::to_string(parent().size() + 59) + "."},
+    };
+    char letter = 'a';
+    for (const auto& item : cases) {
+        const std::string oldName = std::string("old") + letter;
+        const std::string name(item.nameLength, letter++);
+        RecordingSaveView view(makeTrack(oldName, {{oldName + ".inf", "previous"}}));
+        DriveWithShortLimits drive(item.nameLimit, parent().size() + item.pathLimitPastParent);
+        SCOPED_TRACE(name);
 
-    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(36, 'n')), SaveOutcome::Refused);
-    EXPECT_EQ(view.calls().back(), heading + "The name is too long for this file system: it takes "
-                                             "at most 35 bytes.");
-    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(30, 'n')), SaveOutcome::Refused);
-    EXPECT_EQ(view.calls().back(),
-              heading +
-                  "The name is too long for a track this deep in its folders: the path of "
-                  "its longest file would take " +
-                  std::to_string(parent().size() + 66) + " bytes, and the drive allows at most " +
-                  std::to_string(parent().size() + 60) + ".");
-    EXPECT_EQ(saveShown(state, drive, view, parent(), std::string(25, 'n')), SaveOutcome::Saved);
+        const SaveOutcome outcome = saveShown(state, drive, view, parent(), name);
+
+        if (item.refusal.empty()) {
+            EXPECT_EQ(outcome, SaveOutcome::Saved);
+            EXPECT_EQ(readBytes(parent() + name + "/" + name + ".inf"), written());
+        } else {
+            EXPECT_EQ(outcome, SaveOutcome::Refused);
+            EXPECT_EQ(view.calls().back(),
+                      "refusal The track folder was not renamed and nothing was saved.\r" +
+                          item.refusal);
+            EXPECT_EQ(readBytes(parent() + oldName + "/" + oldName + ".inf"), "previous");
+        }
+    }
 }
 
 struct Collision {

@@ -65,14 +65,17 @@ TEST_F(AttributeKeysTest, TabIntoTheListSelectsItsCurrentRow) {
     EXPECT_EQ(selectedRow(), 2);
 }
 
-TEST_F(AttributeKeysTest, ReturnF2AndDeleteActOnTheSelectedRow) {
+// The keypad's Enter edits the value as Return does.
+TEST_F(AttributeKeysTest, ReturnEnterF2AndDeleteActOnTheSelectedRow) {
     showTrack("ALPHA 1\r\nBETA 2\r\n");
     selectRow(1);
-    dialogs.promptAnswers = {QStringLiteral("20"), QStringLiteral("gamma")};
+    dialogs.promptAnswers = {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("gamma")};
     press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
     press(Qt::Key_F2);
-    EXPECT_EQ(prompts(), QStringList({"New value for BETA?", "New label for BETA?"}));
-    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}, {"GAMMA", "20", ""}}));
+    EXPECT_EQ(prompts(),
+              QStringList({"New value for BETA?", "New value for BETA?", "New label for BETA?"}));
+    EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}, {"GAMMA", "30", ""}}));
 
     press(Qt::Key_Delete);
     EXPECT_EQ(state.infEntries, std::vector<infEntry>({{"ALPHA", "1", ""}}));

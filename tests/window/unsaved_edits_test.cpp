@@ -196,6 +196,30 @@ TEST_F(UnsavedEditsTest, AnEditTakenBackByHandLeavesNothingToAsk) {
     }
 }
 
+// A save, with or without a rename, leaves nothing unsaved: the close box and a pick that
+// follow ask nothing.
+TEST_F(UnsavedEditsTest, NothingIsAskedAfterASave) {
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "renamed" : "saved");
+        window->show();
+        userPicks(toy);
+        editWorldLight();
+        if (rename) {
+            ui.txtFolder->setText(QStringLiteral("Gravel"));
+        }
+        dialogs.saveQuestions.clear();
+        QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(QFileInfo::exists(root.filePath(QStringLiteral("Gravel/Gravel.inf"))), rename);
+
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+        window->show();
+        userPicks(other);
+        EXPECT_EQ(ui.txtName->text(), QStringLiteral("Other"));
+        EXPECT_TRUE(dialogs.saveQuestions.empty());
+    }
+}
+
 // A new name typed in the Folder box is an unsaved change that a pick, "Update from
 // Attributes" or a failed save no longer drops; the question says that Save renames.
 TEST_F(UnsavedEditsTest, ANameTypedInTheFolderBoxIsKeptAndAskedAbout) {
