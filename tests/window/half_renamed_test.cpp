@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picked folder whose track files carry another track's name: the window asks once whether to
 // rename them after the folder, and does so only on Yes, replacing nothing.
+#include "track_lock.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -150,8 +151,15 @@ TEST_F(HalfRenamedWindowTest, ATakenNameIsPassedOverAndNamedAndNothingIsOverwrit
     files["Pier.w"] = "the folder's own Pier.w";
     const QString folder = makeFolderWith(QStringLiteral("Pier"), files);
     dialogs.yesNoAnswers = {true};
+    std::vector<TrackLock::State> lockWhileShown;
+    dialogs.whileMessageShown = [&](const ScriptedDialogs::Message&) {
+        lockWhileShown.push_back(
+            TrackLock::acquire(folder.toStdString(), std::chrono::milliseconds(0)).state());
+    };
     userPicks(folder);
 
+    // The report waits for no lock: the rename let it go before.
+    EXPECT_EQ(lockWhileShown, std::vector{TrackLock::State::Held});
     Files expected = renamedAfter(files, QStringLiteral("Harbour"), QStringLiteral("Pier"));
     expected["Pier.w"] = files["Pier.w"];
     expected["Harbour.w"] = files["Harbour.w"];
@@ -162,6 +170,23 @@ TEST_F(HalfRenamedWindowTest, ATakenNameIsPassedOverAndNamedAndNothingIsOverwrit
               QStringLiteral("Renamed files of Harbour under Pier\rCould not rename Harbour.w to "
                              "Pier.w: Pier.w already exists"));
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+}
+
+TEST_F(HalfRenamedWindowTest, ATrackKeptLockedByAnotherWriterIsNotRenamed) {
+    const Files files = stoppedPartWay().files;
+    const QString folder = makeFolderWith(QStringLiteral("Pier"), files);
+    const TrackLock held = TrackLock::acquire(folder.toStdString());
+    ASSERT_EQ(held.state(), TrackLock::State::Held);
+    dialogs.yesNoAnswers = {true};
+    userPicks(folder);
+
+    EXPECT_EQ(onDisk(folder), files);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Could not rename the files of Harbour in ") + folder +
+                  QStringLiteral("\rAnother program kept the track locked for 5 seconds"));
+    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(showsHarbourLights());
 }
 
 TEST_F(HalfRenamedWindowTest, OneFileIsNamedAlone) {
