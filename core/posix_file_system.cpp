@@ -45,6 +45,22 @@ EntryKind kindOf(const std::string& path) {
     return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
+// The kind the listing tells saves a stat of every entry of a big folder; a link, and an entry
+// on a file system that does not tell, is looked at.
+EntryKind kindOf(const dirent& item, const std::string& prefix) {
+    switch (item.d_type) {
+    case DT_REG:
+        return EntryKind::File;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        return kindOf(prefix + item.d_name);
+    default:
+        return EntryKind::Other;
+    }
+}
+
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -236,7 +252,7 @@ FolderListing PosixFileSystem::listFolder(const std::string& folder) {
         if (name == "." || name == "..") {
             continue;
         }
-        entries.push_back({name, kindOf(prefix + name), name.front() == '.'});
+        entries.push_back({name, kindOf(*item, prefix), name.front() == '.'});
     }
 }
 
@@ -302,6 +318,30 @@ FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes,
     }
     bytes = std::move(content);
     identity = identityOf(info);
+    return FsStatus::success();
+}
+
+FsStatus PosixFileSystem::readFileStart(const std::string& path, std::size_t limit,
+                                        FileBytes& bytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return fromErrno(errno);
+    }
+    FileBytes start;
+    start.resize(limit);
+    std::size_t filled = 0;
+    while (filled < limit) {
+        const ssize_t got = readSome(file.get(), start.data() + filled, limit - filled);
+        if (got < 0) {
+            return fromErrno(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    start.resize(filled);
+    bytes = std::move(start);
     return FsStatus::success();
 }
 
