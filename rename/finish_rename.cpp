@@ -12,8 +12,15 @@ TrackFilesRenamed finishRename(FileSystem& fs, const std::string& folder,
 
 SaveMessage finishReport(const TrackFilesRenamed& files, const std::string& folder,
                          const std::string& anotherName) {
-    return {{"Renamed files of " + anotherName + " under " + folderName(folder)},
-            renameFailureLines(files, folder)};
+    SaveMessage message{{"Renamed files of " + anotherName + " under " + folderName(folder)},
+                        renameFailureLines(files, folder)};
+    if (files.linkedFolder) {
+        message.done.push_back("The folder " + folderName(folder) + " is a link to " +
+                               *files.linkedFolder + ": the track's files in " +
+                               *files.linkedFolder + " took the name " + folderName(folder) +
+                               "; that folder keeps its own.");
+    }
+    return message;
 }
 
 } // namespace trackloom

@@ -46,10 +46,10 @@ SaveMessage saveMessage(const SaveReport& report) {
     const std::string newName = folderName(report.newFolder);
     message.done.push_back("Renamed folder " + oldName + " to " + newName);
     message.done.push_back("Renamed files under " + newName);
-    if (report.linkedFolder) {
-        message.done.push_back("The folder " + oldName + " is a link to " + *report.linkedFolder +
+    if (const auto& linked = report.files.linkedFolder) {
+        message.done.push_back("The folder " + oldName + " is a link to " + *linked +
                                ": the link was renamed to " + newName +
-                               ", and the track's files in " + *report.linkedFolder +
+                               ", and the track's files in " + *linked +
                                " took that name; that folder keeps its own.");
     }
     message.problems = renameFailureLines(report.files, report.newFolder);

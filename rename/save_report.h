@@ -4,7 +4,6 @@
 #include "rename_plan.h"
 #include "track_files_rename.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +42,9 @@ struct SaveReport {
     // The description file, where it stands after the save; on a failure, the one it was about.
     std::string descriptionFile;
     bool folderRenamed = false;
-    // When the track folder is a symbolic link: the folder it leads to. The link is what takes
-    // the new name; that folder keeps its own, while the track's files in it take the new one.
-    std::optional<std::string> linkedFolder;
     // After the folder was renamed: each file that took the new name, and each that kept its
-    // old one with the reason.
+    // old one with the reason. When the track folder is a symbolic link, the link took the new
+    // name and the folder it leads to keeps its own.
     TrackFilesRenamed files;
     // Refused: why the name was refused.
     std::string refusal;

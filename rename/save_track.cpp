@@ -54,10 +54,6 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         if (auto hindrance = fs.folderRenameHindrance(report.oldFolder)) {
             return failed(std::move(report), SaveStep::CheckFolder, std::move(*hindrance));
         }
-        // The game finds the track by the name of the link, so the link takes the new name and
-        // the files it leads to follow it; the folder it leads to may be reached by other names
-        // too and is left alone.
-        report.linkedFolder = fs.linkDestination(report.oldFolder);
     }
 
     view.fillFields();
@@ -79,6 +75,9 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
     }
 
     if (renaming) {
+        // A track folder that is a link is renamed as a link: the game finds the track by the
+        // link's name, so the files it leads to follow it, while the folder there, which other
+        // names may reach too, keeps its own.
         if (FsStatus moved = fs.renameNoReplace(report.oldFolder, report.newFolder); !moved.ok) {
             return failed(std::move(report), SaveStep::RenameFolder, std::move(moved.reason));
         }

@@ -80,11 +80,12 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName) {
     auto listing = fs.listFolder(folder);
     if (!listing) {
-        return {false, {}, {}};
+        return {false, {}, {}, {}};
     }
     FolderNames names(std::move(*listing));
     const std::string prefix = folder + pathSeparator;
     TrackFilesRenamed result;
+    result.linkedFolder = fs.linkDestination(folder);
     for (const auto& planned : trackFileRenames(oldName, newName)) {
         const auto source = names.findFile(planned.from);
         const auto left = names.passedOver(planned, source);

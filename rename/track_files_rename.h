@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "rename_plan.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct TrackFilesRenamed {
     bool listed = true;
     std::vector<FileRename> done;
     std::vector<FileRenameFailure> failed;
+    // When the folder is a symbolic link: the folder it leads to, whose files took the name while
+    // it keeps its own.
+    std::optional<std::string> linkedFolder;
 };
 
 // Gives the track's files in the folder the new name. A source is found without regard to

@@ -71,6 +71,22 @@ TEST_F(HalfRenamed, RenameToTheFoldersOwnNameFinishesAFolderRenamedInAFileManage
     EXPECT_EQ(run({"check", pier}).exitCode, 0);
 }
 
+// A link renamed in a file manager: its files take its name and the script learns that the
+// folder behind it kept its own.
+TEST_F(HalfRenamed, RenameFinishesALinkRenamedInAFileManagerAndSaysWhereItLeads) {
+    const std::string harbour = copySample("Harbour");
+    std::filesystem::create_directory_symlink("Harbour", at("Pier"));
+
+    EXPECT_EQ(run({"rename", at("Pier"), "Pier"}),
+              (CliRun{0,
+                      "Renamed files of Harbour under Pier\nThe folder Pier is a link to " +
+                          harbour + ": the track's files in " + harbour +
+                          " took the name Pier; that folder keeps its own.\nSaved " + at("Pier") +
+                          "/Pier.inf\n",
+                      ""}));
+    EXPECT_TRUE(std::filesystem::exists(harbour + "/Pier.cam"));
+}
+
 // The description file already took the new name; two files did not, and one of them cannot.
 TEST_F(HalfRenamed, RenameFinishesARenameStoppedPartWayAndNamesTheFileItPassesOver) {
     const std::string pier = makeTrack("Pier", "NAME x\r\n");
