@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "line_texts.h"
 #include "paths.h"
 #include "posix_file_system.h"

@@ -83,7 +83,7 @@ TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
         auto* box = qobject_cast<QLineEdit*>(widget(c.box));
         ASSERT_NE(box, nullptr) << c.box;
         const QString before = box->text();
-        const std::vector<infEntry> table = state.infEntries;
+        const EntryTable table = state.infEntries;
 
         enter(*box, c.input, c.text);
 
