@@ -15,6 +15,8 @@ class Dialogs {
     enum class Icon { Information, Exclamation, Critical };
     enum class SaveAnswer { Save, Discard, Cancel };
     enum class ChangeAnswer { Reload, Overwrite, Cancel };
+    // The answer Return gives to a yes-or-no question.
+    enum class DefaultAnswer { Yes, No };
 
     virtual ~Dialogs() = default;
 
@@ -27,9 +29,12 @@ class Dialogs {
                                           const QString& defaultAnswer) = 0;
     // A question with Save, Discard and Cancel; Save is the default, Escape cancels.
     virtual SaveAnswer askToSave(QWidget* parent, const QString& text) = 0;
-    // A question with Yes and No; Yes is the default, Escape answers No. Only the program's first
-    // start asks one, so fakes that never see it need not answer it.
-    virtual bool askYesNo(QWidget* /*parent*/, const QString& /*text*/) { return false; }
+    // A question with Yes and No; Escape answers No. Fakes that never see one need not answer it:
+    // every question of the program leaves things as they are on No.
+    virtual bool askYesNo(QWidget* /*parent*/, const QString& /*text*/,
+                          DefaultAnswer /*defaultAnswer*/) {
+        return false;
+    }
     // A warning about a description file another program changed, with Reload, Overwrite (when
     // offered) and Cancel; Cancel is the default and Escape. Only the window's own track asks
     // one, so fakes that never see it need not answer it: nothing is written on Cancel.

@@ -113,12 +113,12 @@ Dialogs::SaveAnswer QtDialogs::askToSave(QWidget* parent, const QString& text) {
     }
 }
 
-bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
+bool QtDialogs::askYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer) {
     const KeyboardBackTo keyboard(parent);
     QMessageBox box(QMessageBox::Question, applicationTitle, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -12,7 +12,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> prompt(QWidget* parent, const QString& text,
                                   const QString& defaultAnswer) override;
     SaveAnswer askToSave(QWidget* parent, const QString& text) override;
-    bool askYesNo(QWidget* parent, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer) override;
     ChangeAnswer askAboutChange(QWidget* parent, const QString& text, bool offerOverwrite) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
 };

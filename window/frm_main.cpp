@@ -28,6 +28,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -94,11 +95,21 @@ void frmMain::loadStep(const QString& startFolder) {
     if (!folder.isEmpty()) {
         fbMain->setPath(folder);
     }
-    fbMain->selectedItem = fbMain->Path();
-    loadTrack(fbMain->Path());
+    const QString shown = fbMain->Path();
+    fbMain->selectedItem = shown;
+    const TrackRead read = loadTrack(shown);
+    // A folder given to open is picked by the user, and asked about once the window is up; the
+    // folder remembered from the last close was asked about when it was picked.
+    if (!startFolder.isEmpty() && read.anotherName) {
+        QTimer::singleShot(0, this, [this, shown, read] {
+            if (loadedFolder_ == shown) {
+                offerToFinishRename(shown, read);
+            }
+        });
+    }
 }
 
-void frmMain::loadTrack(const QString& folder) {
+TrackRead frmMain::loadTrack(const QString& folder) {
     reading_ = true;
     const TrackRead read = trackloom::loadTrack(state_, fileSystem_, *this, pathToBytes(folder));
     reading_ = false;
@@ -106,6 +117,7 @@ void frmMain::loadTrack(const QString& folder) {
     rememberDisk(seenByRead(fileSystem_, pathToBytes(folder), read));
     listFolderAtLoad_ = fbMain->Path();
     history_->restart();
+    return read;
 }
 
 bool frmMain::highlightInList(const QString& folder) {
@@ -141,7 +153,11 @@ void frmMain::folderPicked() {
         fbMain->setPath(listFolder);
         highlightInList(folder);
     }
-    loadTrack(folder);
+    // Asked on a pick only: a read again of the same folder, after a change on disk, leaves the
+    // answer the user gave.
+    if (const TrackRead read = loadTrack(folder); read.anotherName) {
+        offerToFinishRename(folder, read);
+    }
 }
 
 std::optional<std::string> frmMain::typedFolderName() const {
@@ -275,18 +291,21 @@ void frmMain::setFolderText(const std::string& name) {
     fields.txtFolder->setText(shownNameText(name));
 }
 
-// The lines are joined by lone carriage returns, which the message box shows as line breaks.
 void frmMain::showSaveReport(const SaveReport& report) {
-    const SaveMessage message = saveMessage(report);
+    const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
+                               : report.complete()                    ? Dialogs::Icon::Information
+                                                                      : Dialogs::Icon::Critical;
+    showReport(saveMessage(report), icon);
+}
+
+// The lines are joined by lone carriage returns, which the message box shows as line breaks.
+void frmMain::showReport(const SaveMessage& message, Dialogs::Icon icon) {
     QStringList lines;
     for (const auto* part : {&message.done, &message.problems}) {
         for (const std::string& line : *part) {
             lines.append(shownNameText(line));
         }
     }
-    const Dialogs::Icon icon = report.outcome == SaveOutcome::Refused ? Dialogs::Icon::Exclamation
-                               : report.complete()                    ? Dialogs::Icon::Information
-                                                                      : Dialogs::Icon::Critical;
     dialogs_.message(this, lines.join(QLatin1Char('\r')), icon);
 }
 

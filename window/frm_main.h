@@ -52,7 +52,7 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     // Points the browser at the remembered folder, or at `startFolder` when one is given, and
     // reads the track shown there; runs once, before the window is shown.
     void loadStep(const QString& startFolder = {});
-    void loadTrack(const QString& folder);
+    TrackRead loadTrack(const QString& folder);
     void selFrame(int index);
 
     // The track as the reader sees it.
@@ -103,6 +103,11 @@ class frmMain : public QWidget, public TrackView, public SaveView {
     // program changed it since it was read and the user does not choose to overwrite that.
     SaveResult cmdSaveClick();
     void showSaveReport(const SaveReport& report);
+    // The lines of a report in one message box.
+    void showReport(const SaveMessage& message, Dialogs::Icon icon);
+    // A picked folder whose track files carry another track's name: asks whether to rename them
+    // after the folder, and on Yes does so and reads the track again.
+    void offerToFinishRename(const QString& folder, const TrackRead& read);
     // What a save under the track's lock did: saved (or failed to), found the track changed on
     // disk and wrote nothing, or found it locked by another writer.
     struct LockedSave {

@@ -64,7 +64,7 @@ QString offerSampleTracks(Dialogs& dialogs, QWidget* parent, const QString& inst
         QCoreApplication::translate("SampleTracks", "Trackloom comes with a few sample tracks. "
                                                     "Copy them to %1 to try Trackloom on them?")
             .arg(shownPath(copy));
-    if (!dialogs.askYesNo(parent, question)) {
+    if (!dialogs.askYesNo(parent, question, Dialogs::DefaultAnswer::Yes)) {
         return {};
     }
     if (isFolder(copy)) {

@@ -181,9 +181,21 @@ TEST(QtDialogs, SaveQuestionTakesReturnAsSaveAndEscapeAsCancel) {
     EXPECT_TRUE(discard.answered());
 }
 
-TEST(QtDialogs, YesNoQuestionTakesReturnAsYesAndEscapeAsNo) {
+TEST(QtDialogs, YesNoQuestionTakesReturnAsItsDefaultAndEscapeAsNo) {
+    using Default = Dialogs::DefaultAnswer;
     QtDialogs dialogs;
-    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+    const struct {
+        Default defaultAnswer;
+        Qt::Key key;
+        bool expected;
+    } cases[] = {
+        {Default::Yes, Qt::Key_Return, true},
+        {Default::Yes, Qt::Key_Escape, false},
+        {Default::No, Qt::Key_Return, false},
+        {Default::No, Qt::Key_Escape, false},
+    };
+    for (const auto& [defaultAnswer, key, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(defaultAnswer) * 100 + key);
         ModalAnswer<QMessageBox> answer([key = key](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Trackloom"));
             EXPECT_EQ(box.icon(), QMessageBox::Question);
@@ -191,7 +203,9 @@ TEST(QtDialogs, YesNoQuestionTakesReturnAsYesAndEscapeAsNo) {
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             QTest::keyClick(&box, key);
         });
-        EXPECT_EQ(dialogs.askYesNo(nullptr, QStringLiteral("Copy the <b>samples</b>?")), expected);
+        EXPECT_EQ(
+            dialogs.askYesNo(nullptr, QStringLiteral("Copy the <b>samples</b>?"), defaultAnswer),
+            expected);
         EXPECT_TRUE(answer.answered());
     }
 }

@@ -10,7 +10,7 @@
 namespace trackloom {
 namespace {
 
-using RefusedInputTest = WindowTest;
+constexpr char boxesTrack[] = "NAME 'Toy by Bob'\r\nVERTFOGSTART 10\r\nVERTFOGEND 40\r\n";
 
 enum class Input { Typed, Pasted, Inserted };
 
@@ -49,6 +49,18 @@ bool tipHides() {
     return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
 }
 
+class RefusedInputTest : public WindowTest {
+  protected:
+    // The named box on its shown page, with no tooltip left from before; null when either fails.
+    QLineEdit* boxWithoutTip(const char* name, Page page) {
+        if (!tipHides()) {
+            return nullptr;
+        }
+        window->selFrame(page);
+        return qobject_cast<QLineEdit*>(widget(name));
+    }
+};
+
 TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
     const QString semicolon = QStringLiteral("Refused \";\" (U+003B): a semicolon would start a "
                                              "comment.");
@@ -76,11 +88,9 @@ TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
          QStringLiteral("Refused: the file does not keep blanks or control characters at the "
                         "start or end of a value.")},
     };
-    pickTrackWith("NAME 'Toy by Bob'\r\nVERTFOGSTART 10\r\nVERTFOGEND 40\r\n");
+    pickTrackWith(boxesTrack);
     for (const Case& c : cases) {
-        ASSERT_TRUE(tipHides());
-        window->selFrame(c.page);
-        auto* box = qobject_cast<QLineEdit*>(widget(c.box));
+        QLineEdit* box = boxWithoutTip(c.box, c.page);
         ASSERT_NE(box, nullptr) << c.box;
         const QString before = box->text();
         const EntryTable table = state.infEntries;
@@ -128,11 +138,9 @@ TEST_F(RefusedInputTest, TheTipStaysWholeInsideTheScreenWithoutCoveringTheBox) {
     if (qEnvironmentVariableIsSet("TRACKLOOM_EXPECT_PANELS")) {
         ASSERT_NE(window->screen()->availableGeometry(), window->screen()->geometry());
     }
-    pickTrackWith("NAME 'Toy by Bob'\r\nVERTFOGSTART 10\r\nVERTFOGEND 40\r\n");
+    pickTrackWith(boxesTrack);
     for (const Case& c : cases) {
-        ASSERT_TRUE(tipHides());
-        window->selFrame(c.page);
-        auto* box = qobject_cast<QLineEdit*>(widget(c.box));
+        QLineEdit* box = boxWithoutTip(c.box, c.page);
         ASSERT_NE(box, nullptr) << c.box;
         const QRect area = window->screen()->availableGeometry();
         placeBoxAt(*window, *box, area.bottomRight() + QPoint(1, 1) + c.fromCorner);

@@ -37,6 +37,8 @@ class ScriptedDialogs : public Dialogs {
     // window without the question would.
     std::deque<SaveAnswer> saveAnswers;
     std::vector<QString> yesNoQuestions;
+    // The answer Return would have given to each.
+    std::vector<DefaultAnswer> yesNoDefaults;
     // Once the script runs out, every yes-or-no question is answered No.
     std::deque<bool> yesNoAnswers;
     struct ChangeQuestion {
@@ -87,8 +89,9 @@ class ScriptedDialogs : public Dialogs {
         changeAnswers.pop_front();
         return answer;
     }
-    bool askYesNo(QWidget* /*parent*/, const QString& text) override {
+    bool askYesNo(QWidget* /*parent*/, const QString& text, DefaultAnswer defaultAnswer) override {
         yesNoQuestions.push_back(text);
+        yesNoDefaults.push_back(defaultAnswer);
         if (yesNoAnswers.empty()) {
             return false;
         }

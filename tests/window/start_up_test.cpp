@@ -196,5 +196,29 @@ TEST_F(StartUpTest, AStartFolderOpensInsteadOfTheRememberedOne) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A half-renamed track given on the command line is asked about once the window is up; the same
+// folder remembered from the last close is not.
+TEST_F(StartUpTest, AHalfRenamedStartFolderIsAskedAboutWhenGiven) {
+    const QString pier = tracks + QStringLiteral("/Pier");
+    ASSERT_TRUE(QFile::copy(harbour + QStringLiteral("/Harbour.inf"),
+                            harbour + QStringLiteral("/Harbour.w")));
+    ASSERT_TRUE(QDir().rename(harbour, pier));
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given);
+        dialogs.yesNoQuestions.clear();
+        settings.write(QStringLiteral("Current"), QStringLiteral("Folder"), pier);
+        auto run = start(given ? pier : QString());
+        QTest::qWait(50);
+        EXPECT_EQ(run->controls.fbMain->selectedItem, pier);
+        ASSERT_EQ(dialogs.yesNoQuestions.size(), given ? 1U : 0U);
+        if (given) {
+            EXPECT_TRUE(dialogs.yesNoQuestions[0].startsWith(QStringLiteral(
+                "The track folder 'Pier' holds 2 track files named after another track, "
+                "'Harbour': Harbour.inf and Harbour.w.")));
+        }
+        EXPECT_TRUE(QFile::exists(pier + QStringLiteral("/Harbour.inf")));
+    }
+}
+
 } // namespace
 } // namespace trackloom
