@@ -75,6 +75,16 @@ class FileSystem {
     // The identity is that of the file whose bytes were read.
     virtual FsStatus readFile(const std::string& path, FileBytes& bytes,
                               FileIdentity& identity) = 0;
+    // The first `limit` bytes of the file, or all of it when it is shorter: for a look at its
+    // start that should not cost the reading of a large file.
+    virtual FsStatus readFileStart(const std::string& path, std::size_t limit, FileBytes& bytes) {
+        FileIdentity identity;
+        const FsStatus status = readFile(path, bytes, identity);
+        if (status.ok && bytes.size() > limit) {
+            bytes.resize(limit);
+        }
+        return status;
+    }
     // The identity of the file or folder a path names now, links followed.
     virtual FsStatus identify(const std::string& path, FileIdentity& identity) = 0;
     // Replaces the whole file at once: after a failure the previous file is as it was. The new

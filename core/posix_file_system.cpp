@@ -45,6 +45,22 @@ EntryKind kindOf(const std::string& path) {
     return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
+// The kind the listing tells saves a stat of every entry of a big folder; a link, and an entry
+// on a file system that does not tell, is looked at.
+EntryKind kindOf(const dirent& item, const std::string& prefix) {
+    switch (item.d_type) {
+    case DT_REG:
+        return EntryKind::File;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        return kindOf(prefix + item.d_name);
+    default:
+        return EntryKind::Other;
+    }
+}
+
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -92,9 +108,40 @@ struct FolderCloser {
 
 static_assert(temporaryNamePattern.size() <= replaceTemporaryNameLength);
 
+std::string shownFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return ".";
+    }
+    return folder.size() > 1 && folder.back() == pathSeparator ? folder.substr(0, folder.size() - 1)
+                                                               : folder;
+}
+
+// In a folder with the sticky bit set (a shared folder, as /tmp is) only the owner of an entry or
+// of the folder may remove, rename or replace the entry, whoever may write it. Root may too, and
+// is left to the system to refuse when it lacks the right.
+bool stickyKeepsOut(const std::string& folder, const struct stat& entry, bool rootToo) {
+    struct stat shared {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &shared) != 0 ||
+        (shared.st_mode & S_ISVTX) == 0) {
+        return false;
+    }
+    const uid_t user = ::geteuid();
+    return (rootToo || user != 0) && user != entry.st_uid && user != shared.st_uid;
+}
+
+std::string sharedFolderRefusal(const std::string& folder, const std::string& file) {
+    const std::string name = folderName(file);
+    return "The folder " + shownFolder(folder) +
+           " is shared (its sticky bit is set, as on /tmp): only the owner of " + name +
+           " or of the folder may replace " + name +
+           ", though you may write it. Ask the owner of " + name +
+           " to save the track, or copy the track into a folder of your own.";
+}
+
 // Why a file that exists may not be replaced, if it may not. Root may write anything, so the mode
 // bits decide first: a file that no one may write is kept as it is, for root too. Anyone else
-// needs the right to write the file itself, not only the folder that the replacement goes into.
+// needs the right to write the file itself, not only the folder that the replacement goes into,
+// and in a shared folder to own the file or the folder.
 std::optional<FsStatus> refusalToReplace(const std::string& target, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         return fromErrno(EISDIR);
@@ -104,6 +151,9 @@ std::optional<FsStatus> refusalToReplace(const std::string& target, const struct
     }
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return fromErrno(errno);
+    }
+    if (stickyKeepsOut(parentPath(target), info, false)) {
+        return FsStatus::failure(sharedFolderRefusal(parentPath(target), target));
     }
     return std::nullopt;
 }
@@ -202,7 +252,7 @@ FolderListing PosixFileSystem::listFolder(const std::string& folder) {
         if (name == "." || name == "..") {
             continue;
         }
-        entries.push_back({name, kindOf(prefix + name), name.front() == '.'});
+        entries.push_back({name, kindOf(*item, prefix), name.front() == '.'});
     }
 }
 
@@ -271,6 +321,30 @@ FsStatus PosixFileSystem::readFile(const std::string& path, FileBytes& bytes,
     return FsStatus::success();
 }
 
+FsStatus PosixFileSystem::readFileStart(const std::string& path, std::size_t limit,
+                                        FileBytes& bytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return fromErrno(errno);
+    }
+    FileBytes start;
+    start.resize(limit);
+    std::size_t filled = 0;
+    while (filled < limit) {
+        const ssize_t got = readSome(file.get(), start.data() + filled, limit - filled);
+        if (got < 0) {
+            return fromErrno(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    start.resize(filled);
+    bytes = std::move(start);
+    return FsStatus::success();
+}
+
 FsStatus PosixFileSystem::identify(const std::string& path, FileIdentity& identity) {
     struct stat info {};
     if (::stat(path.empty() ? "." : path.c_str(), &info) != 0) {
@@ -317,6 +391,9 @@ FsStatus PosixFileSystem::replaceFile(const std::string& path, std::string_view 
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
+        if (error == EPERM && existed && stickyKeepsOut(folder, previous, true)) {
+            return FsStatus::failure(sharedFolderRefusal(folder, target));
+        }
         return fromErrno(error);
     }
     syncFolderEntries(folder);
@@ -329,7 +406,8 @@ int PosixFileSystem::renameExclusively(const char* from, const char* to) {
 
 FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
     struct stat source {};
-    const bool folder = ::lstat(from.c_str(), &source) == 0 && S_ISDIR(source.st_mode);
+    const bool found = ::lstat(from.c_str(), &source) == 0;
+    const bool folder = found && S_ISDIR(source.st_mode);
     if (folder) {
         if (auto hindrance = folderRenameHindranceOfType(fileSystemTypeOf(from))) {
             return FsStatus::failure(std::move(*hindrance));
@@ -341,6 +419,11 @@ FsStatus PosixFileSystem::renameNoReplace(const std::string& from, const std::st
         });
     if (error == EXDEV && folder) {
         return FsStatus::failure(overlayCannotRename(from));
+    }
+    if (error == EPERM && found && stickyKeepsOut(parentPath(from), source, true)) {
+        return FsStatus::failure("the folder is shared (its sticky bit is set, as on /tmp) and "
+                                 "only the owner of " +
+                                 folderName(from) + " or of the folder may rename it");
     }
     return error == 0 ? FsStatus::success() : fromErrno(error);
 }
@@ -422,6 +505,14 @@ std::optional<std::string> systemRenameHindrance(const std::string& folder) {
     }
     if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return cannot + "its parent folder cannot be written (" + std::strerror(errno) + ").";
+    }
+    if (stickyKeepsOut(parent, self, false)) {
+        return cannot + "its parent folder " + shownFolder(parent) +
+               " is shared (its sticky bit is set, as on /tmp), and only the owner of the "
+               "folder or of " +
+               shownFolder(parent) +
+               " may rename it. Ask the owner to rename it, or copy the track into a folder of "
+               "your own.";
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@ class PosixFileSystem : public FileSystem {
   public:
     FolderListing listFolder(const std::string& folder) override;
     FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override;
+    FsStatus readFileStart(const std::string& path, std::size_t limit, FileBytes& bytes) override;
     FsStatus identify(const std::string& path, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;

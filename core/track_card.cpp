@@ -15,19 +15,76 @@ namespace trackloom {
 namespace {
 
 constexpr std::string_view nameLabel = "NAME";
+// The NAME line of a track's file is among its first lines: this much nearly always holds it.
+constexpr std::size_t cardReadStart = 4096;
 
 std::string childFolder(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-// Returns false once `found` asked to stop.
-bool collectBelow(FileSystem& fs, const std::string& folder, int depth,
-                  const std::function<bool(TrackCard)>& found) {
-    if (depth <= 0) {
-        return true;
+// The first NAME line in any letter case is the one the Name page shows. `whole` tells whether
+// the bytes are the whole file: when they are not, a last line cut short counts as unread, and
+// nothing is returned when no complete line holds NAME.
+std::optional<NameAndAuthor> nameIn(FileBytes bytes, bool whole) {
+    const RawLines lines = RawLines::fromBytes(std::move(bytes));
+    const char* const end = lines.bytes()->data() + lines.bytes()->size();
+    std::optional<NameAndAuthor> found;
+    bool lastLineComplete = true;
+    lines.forEachLine([&](std::string_view line) {
+        if (found) {
+            return;
+        }
+        if (!whole && line.data() + line.size() == end) {
+            lastLineComplete = false;
+            return;
+        }
+        const LineParts parts = splitLine(line);
+        if (equalsIgnoreCase(parts.label, nameLabel)) {
+            found = splitNameValue(std::string(parts.value));
+        }
+    });
+    if (!found && lastLineComplete) {
+        return NameAndAuthor{};
     }
+    return found;
+}
+
+std::optional<TrackCard> readCard(FileSystem& fs, const std::string& folder,
+                                  const std::string& infPath) {
+    FileBytes start;
+    if (!fs.readFileStart(infPath, cardReadStart, start).ok) {
+        return std::nullopt;
+    }
+    const bool whole = start.size() < cardReadStart;
+    std::optional<NameAndAuthor> name = nameIn(std::move(start), whole);
+    if (!name) {
+        FileBytes bytes;
+        FileIdentity identity;
+        if (!fs.readFile(infPath, bytes, identity).ok) {
+            return std::nullopt;
+        }
+        name = nameIn(std::move(bytes), true);
+    }
+    return TrackCard{folder, std::move(name->name), std::move(name->author)};
+}
+
+// Lists `folder` once for both its own card and its sub-folders. Returns false once `found`
+// asked to stop.
+bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, int depth,
+                 const std::function<bool(TrackCard)>& found) {
     FolderListing listing = fs.listFolder(folder);
     if (!listing) {
+        return true;
+    }
+    if (isTrackFolder) {
+        if (const auto infName = pickFileIgnoringCase(*listing, folderName(folder) + ".inf")) {
+            if (std::optional<TrackCard> card = readCard(fs, folder, childFolder(folder, *infName));
+                card && !found(std::move(*card))) {
+                return false;
+            }
+        }
+    }
+    if (depth <= 0) {
         return true;
     }
     std::vector<std::string> children;
@@ -38,13 +95,7 @@ bool collectBelow(FileSystem& fs, const std::string& folder, int depth,
     }
     std::sort(children.begin(), children.end());
     for (const std::string& name : children) {
-        const std::string child = childFolder(folder, name);
-        if (std::optional<TrackCard> card = readTrackCard(fs, child)) {
-            if (!found(std::move(*card))) {
-                return false;
-            }
-        }
-        if (!collectBelow(fs, child, depth - 1, found)) {
+        if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found)) {
             return false;
         }
     }
@@ -54,36 +105,16 @@ bool collectBelow(FileSystem& fs, const std::string& folder, int depth,
 } // namespace
 
 std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder) {
-    TrackRead found = findDescriptionFile(fs, folder);
+    const TrackRead found = findDescriptionFile(fs, folder);
     if (!found.loaded()) {
         return std::nullopt;
     }
-    FileBytes bytes;
-    FileIdentity identity;
-    if (!fs.readFile(found.infPath, bytes, identity).ok) {
-        return std::nullopt;
-    }
-    TrackCard card{folder, {}, {}};
-    bool named = false;
-    RawLines::fromBytes(std::move(bytes)).forEachLine([&](std::string_view line) {
-        if (named) {
-            return;
-        }
-        const LineParts parts = splitLine(line);
-        // The first NAME line in any letter case is the one the Name page shows.
-        if (equalsIgnoreCase(parts.label, nameLabel)) {
-            const NameAndAuthor split = splitNameValue(std::string(parts.value));
-            card.name = split.name;
-            card.author = split.author;
-            named = true;
-        }
-    });
-    return card;
+    return readCard(fs, folder, found.infPath);
 }
 
 void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
                        const std::function<bool(TrackCard)>& found) {
-    collectBelow(fs, root, depth, found);
+    collectFrom(fs, root, false, depth, found);
 }
 
 } // namespace trackloom

@@ -2,30 +2,15 @@
 #include "track_find_box.h"
 
 #include "accessible_roles.h"
-#include "path_text.h"
+#include "found_tracks_model.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 namespace trackloom {
-
-namespace {
-
-QString resultText(const FoundTrack& track) {
-    QString text = track.shownFolder;
-    if (!track.name.isEmpty() || !track.author.isEmpty()) {
-        text += QLatin1Char('\n') + track.name;
-        if (!track.author.isEmpty()) {
-            text += TrackFindBox::tr(" by ") + track.author;
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget* parent)
     : QFrame(parent) {
@@ -41,11 +26,13 @@ TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget
     txtFind->setAccessibleName(tr("Find a track"));
     txtFind->setPlaceholderText(tr("Folder, track or author"));
     txtFind->setClearButtonEnabled(true);
-    lstFound = new QListWidget(this);
+    lstFound = new QListView(this);
     lstFound->setObjectName(QStringLiteral("lstFound"));
     lstFound->setAccessibleName(tr("Tracks found"));
     lstFound->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFound->setFocusPolicy(Qt::NoFocus);
+    // Every result takes two lines, so thousands of them are laid out without measuring each.
+    lstFound->setUniformItemSizes(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -53,9 +40,11 @@ TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget
     layout->addWidget(lstFound);
 
     index = new TrackIndex(std::move(makeFileSystem), this);
-    connect(index, &TrackIndex::grew, this, &TrackFindBox::showMatches);
+    found = new FoundTracksModel(*index, this);
+    lstFound->setModel(found);
+    connect(index, &TrackIndex::grew, this, &TrackFindBox::showMoreFrom);
     connect(txtFind, &QLineEdit::textChanged, this, &TrackFindBox::showMatches);
-    connect(lstFound, &QListWidget::itemActivated, this, &TrackFindBox::chooseCurrent);
+    connect(lstFound, &QListView::activated, this, &TrackFindBox::chooseCurrent);
     txtFind->installEventFilter(this);
     hide();
 }
@@ -76,31 +65,24 @@ void TrackFindBox::close() {
 }
 
 void TrackFindBox::showMatches() {
-    // Results come in while the user types: the highlighted track stays highlighted.
-    const QListWidgetItem* current = lstFound->currentItem();
-    const QString currentFolder =
-        current != nullptr ? current->data(Qt::UserRole).toString() : QString();
-    lstFound->clear();
-    int currentRow = 0;
-    for (const FoundTrack* track : matchingTracks(index->tracks(), txtFind->text())) {
-        auto* item = new QListWidgetItem(resultText(*track), lstFound);
-        item->setData(Qt::UserRole, track->folder);
-        item->setToolTip(shownPath(track->folder));
-        if (track->folder == currentFolder) {
-            currentRow = lstFound->count() - 1;
-        }
-    }
-    if (lstFound->count() > 0) {
-        lstFound->setCurrentRow(currentRow);
+    // The highlighted track stays highlighted while it still matches.
+    const QString highlighted = lstFound->currentIndex().data(Qt::UserRole).toString();
+    found->setText(txtFind->text());
+    lstFound->setCurrentIndex(found->index(std::max(found->rowOf(highlighted), 0)));
+}
+
+void TrackFindBox::showMoreFrom(qsizetype first) {
+    found->addFrom(first);
+    if (!lstFound->currentIndex().isValid()) {
+        lstFound->setCurrentIndex(found->index(0));
     }
 }
 
 void TrackFindBox::chooseCurrent() {
-    const QListWidgetItem* current = lstFound->currentItem();
-    if (current == nullptr) {
+    const QString folder = lstFound->currentIndex().data(Qt::UserRole).toString();
+    if (folder.isEmpty()) {
         return;
     }
-    const QString folder = current->data(Qt::UserRole).toString();
     close();
     emit trackChosen(folder);
 }

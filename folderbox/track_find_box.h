@@ -6,9 +6,11 @@
 #include <QFrame>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace trackloom {
+
+class FoundTracksModel;
 
 // A small box over the folder list that finds track folders below the folder the list shows by
 // folder name, track name or author, while the index of them is still being built.
@@ -24,7 +26,7 @@ class TrackFindBox : public QFrame {
     void close();
 
     QLineEdit* txtFind = nullptr;
-    QListWidget* lstFound = nullptr;
+    QListView* lstFound = nullptr;
     TrackIndex* index = nullptr;
 
   signals:
@@ -37,7 +39,10 @@ class TrackFindBox : public QFrame {
 
   private:
     void showMatches();
+    void showMoreFrom(qsizetype first);
     void chooseCurrent();
+
+    FoundTracksModel* found = nullptr;
 };
 
 } // namespace trackloom

@@ -8,16 +8,15 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <chrono>
+#include <mutex>
 
 namespace trackloom {
 
 namespace {
 
-// Small enough that the first results show at once, large enough that a collection of thousands
-// does not flood the window's event loop.
-constexpr int batchSize = 64;
-constexpr auto batchInterval = std::chrono::milliseconds(50);
+// Often enough that results show as they are found, seldom enough that a collection of
+// thousands does not flood the window's event loop.
+constexpr int takeIntervalMs = 40;
 
 FoundTrack foundTrack(const TrackCard& card) {
     const QString folder = pathFromBytes(card.folder);
@@ -26,8 +25,17 @@ FoundTrack foundTrack(const TrackCard& card) {
 
 } // namespace
 
+struct TrackIndex::Found {
+    std::mutex mutex;
+    QVector<FoundTrack> tracks;
+    bool complete = false;
+};
+
 TrackIndex::TrackIndex(FileSystemFactory makeFileSystem, QObject* parent)
-    : QObject(parent), makeFileSystem_(std::move(makeFileSystem)) {}
+    : QObject(parent), makeFileSystem_(std::move(makeFileSystem)) {
+    takeTimer_.setInterval(takeIntervalMs);
+    connect(&takeTimer_, &QTimer::timeout, this, &TrackIndex::takeFound);
+}
 
 TrackIndex::~TrackIndex() {
     stopSearch();
@@ -40,6 +48,8 @@ void TrackIndex::stopSearch() {
     if (search_.joinable()) {
         search_.join();
     }
+    found_.reset();
+    takeTimer_.stop();
     building_ = false;
 }
 
@@ -47,69 +57,80 @@ void TrackIndex::rebuild(const QString& root) {
     stopSearch();
     tracks_.clear();
     building_ = true;
-    const unsigned generation = ++generation_;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    QPointer<TrackIndex> self(this);
-    search_ = std::thread([self, generation, cancelled = cancelled_,
+    found_ = std::make_shared<Found>();
+    takeTimer_.start();
+    // The index outlives its search (the destructor waits for it); a queued call checks that the
+    // index still waits for what this search found.
+    const auto takeNow = [self = QPointer<TrackIndex>(this), found = found_] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, found] {
+                if (self && self->found_ == found) {
+                    self->takeFound();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    search_ = std::thread([takeNow, cancelled = cancelled_, found = found_,
                            fs = std::shared_ptr<FileSystem>(makeFileSystem_()),
                            root = pathToBytes(root)] {
-        QVector<FoundTrack> batch;
-        // The first track found shows at once; later ones come in batches.
-        auto lastSent = std::chrono::steady_clock::time_point();
-        const auto send = [&](bool last) {
-            // The index outlives its search (the destructor waits for it), so the queued call
-            // only has to check that it still wants this generation.
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, generation, batch = std::move(batch), last]() mutable {
-                    if (self) {
-                        self->receive(generation, std::move(batch), last);
-                    }
-                },
-                Qt::QueuedConnection);
-            batch = {};
-            lastSent = std::chrono::steady_clock::now();
-        };
+        bool first = true;
         collectTrackCards(*fs, root, trackSearchDepth, [&](TrackCard card) {
             if (cancelled->load()) {
                 return false;
             }
-            batch.append(foundTrack(card));
-            if (batch.size() >= batchSize ||
-                std::chrono::steady_clock::now() - lastSent >= batchInterval) {
-                send(false);
+            FoundTrack track = foundTrack(card);
+            {
+                const std::lock_guard lock(found->mutex);
+                found->tracks.append(std::move(track));
+            }
+            if (first) {
+                first = false;
+                takeNow();
             }
             return true;
         });
         if (!cancelled->load()) {
-            send(true);
+            {
+                const std::lock_guard lock(found->mutex);
+                found->complete = true;
+            }
+            takeNow();
         }
     });
 }
 
-void TrackIndex::receive(unsigned generation, QVector<FoundTrack> batch, bool last) {
-    if (generation != generation_) {
+void TrackIndex::takeFound() {
+    const std::shared_ptr<Found> found = found_;
+    if (!found) {
         return;
     }
-    tracks_.append(std::move(batch));
-    emit grew();
-    if (last) {
+    QVector<FoundTrack> taken;
+    bool complete = false;
+    {
+        const std::lock_guard lock(found->mutex);
+        taken.swap(found->tracks);
+        complete = found->complete;
+    }
+    if (!taken.isEmpty()) {
+        const qsizetype first = tracks_.size();
+        tracks_.append(std::move(taken));
+        emit grew(first);
+    }
+    // Whoever heard of the growth may have started another search.
+    if (complete && found_ == found) {
+        found_.reset();
+        takeTimer_.stop();
         building_ = false;
         emit finished();
     }
 }
 
-QVector<const FoundTrack*> matchingTracks(const QVector<FoundTrack>& tracks, const QString& text) {
-    const QString wanted = text.trimmed();
-    QVector<const FoundTrack*> matches;
-    for (const FoundTrack& track : tracks) {
-        if (wanted.isEmpty() || track.shownFolder.contains(wanted, Qt::CaseInsensitive) ||
-            track.name.contains(wanted, Qt::CaseInsensitive) ||
-            track.author.contains(wanted, Qt::CaseInsensitive)) {
-            matches.append(&track);
-        }
-    }
-    return matches;
+bool trackMatches(const FoundTrack& track, const QString& text) {
+    return track.shownFolder.contains(text, Qt::CaseInsensitive) ||
+           track.name.contains(text, Qt::CaseInsensitive) ||
+           track.author.contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace trackloom

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <atomic>
 #include <functional>
@@ -24,8 +25,9 @@ struct FoundTrack {
 };
 
 // The tracks below one folder, collected on a thread of their own so that a big collection never
-// holds up the window. What is found arrives in batches, in the window's thread, while the
-// search goes on.
+// holds up the window. What is found arrives in the window's thread while the search goes on:
+// the first track at once, then whatever was found every few hundredths of a second, also while
+// the search waits for a slow folder.
 class TrackIndex : public QObject {
     Q_OBJECT
 
@@ -43,24 +45,27 @@ class TrackIndex : public QObject {
     bool building() const { return building_; }
 
   signals:
-    // More tracks were added to tracks().
-    void grew();
+    // Tracks were added to tracks(), from `first` on.
+    void grew(qsizetype first);
     void finished();
 
   private:
+    struct Found;
+
     void stopSearch();
-    void receive(unsigned generation, QVector<FoundTrack> batch, bool last);
+    void takeFound();
 
     FileSystemFactory makeFileSystem_;
     QVector<FoundTrack> tracks_;
     std::thread search_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
-    unsigned generation_ = 0;
+    // What the running search found and the window has not taken yet.
+    std::shared_ptr<Found> found_;
+    QTimer takeTimer_;
     bool building_ = false;
 };
 
-// The tracks among `tracks` whose folder name, track name or author holds `text`, in any letter
-// case; all of them for an empty text.
-QVector<const FoundTrack*> matchingTracks(const QVector<FoundTrack>& tracks, const QString& text);
+// Whether the track's folder name, track name or author holds `text`, in any letter case.
+bool trackMatches(const FoundTrack& track, const QString& text);
 
 } // namespace trackloom

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every command on folders and files that cannot be read or written: exit 3, the file and the
 // system's reason on standard error, and nothing changed.
+#include "child_process.h"
 #include "cli_fixture.h"
 #include "immutable_flag.h"
 
 #include <filesystem>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trackloom::testing {
 namespace {
@@ -192,6 +196,39 @@ TEST_F(CliTest, FolderRenameRefusedByTheSystemWritesNothing) {
                           " cannot be renamed: its parent folder is marked immutable or "
                           "append-only (chattr +i or +a).\n"}));
     flag.clear();
+    EXPECT_EQ(snapshot(), before);
+}
+
+// In a shared folder (sticky, as /tmp is) a file of another user's that the user may write
+// but not replace: the script learns why, and the file stays as it was.
+TEST_F(CliTest, SetOfAFileOnlyItsOwnerMayReplaceInASharedFolderSaysWhy) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make files of other users and act as one";
+    }
+    const uid_t user = 65534;
+    const std::string track = makeTrack("Track", "A 1\r\n");
+    const std::string inf = track + "/Track.inf";
+    ASSERT_EQ(::chmod(at("").c_str(), 0755), 0);
+    ASSERT_EQ(::chown(track.c_str(), 2345, 2345), 0);
+    ASSERT_EQ(::chmod(track.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(inf.c_str(), 2346, 2346), 0);
+    ASSERT_EQ(::chmod(inf.c_str(), 0666), 0);
+    const auto before = snapshot();
+
+    const ChildOutcome child = runInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0 ||
+            ::setresuid(user, user, user) != 0) {
+            return std::string("cannot become the user");
+        }
+        const CliRun set = run({"set", track, "A", "2"});
+        return std::to_string(set.exitCode) + " " + set.out + "|" + set.err;
+    });
+
+    EXPECT_EQ(child.output,
+              "3 |trackloom-cli: Could not save " + inf + "\nThe folder " + track +
+                  " is shared (its sticky bit is set, as on /tmp): only the owner of Track.inf or "
+                  "of the folder may replace Track.inf, though you may write it. Ask the owner of "
+                  "Track.inf to save the track, or copy the track into a folder of your own.\n");
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -47,8 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
                                "Just a name", ""},
                       CardCase{"WithoutNameLine", "Pier.inf", "FARCLIP 10\r\n", "", ""},
                       CardCase{"Windows1252BytesKept", "Pier.inf",
-                               "NAME 'Caf\xe9 by J\xfcrgen'\r\n", "Caf\xe9", "J\xfcrgen"}),
+                               "NAME 'Caf\xe9 by J\xfcrgen'\r\n", "Caf\xe9", "J\xfcrgen"},
+                      // The start of the file is read first; the rest only when it is needed.
+                      CardCase{"NameFarDown", "Pier.inf",
+                               std::string(6000, ';') + "\r\nNAME 'Far by Bo'\r\n", "Far", "Bo"},
+                      CardCase{"NameLineCutByTheFirstRead", "Pier.inf",
+                               std::string(4080, ';') + "\r\nNAME 'Long Name by Someone'\r\n",
+                               "Long Name", "Someone"},
+                      CardCase{"NameLastWithoutLineEnd", "Pier.inf",
+                               std::string(4086, ';') + "\r\nNAME 'A'", "A", ""},
+                      CardCase{"WithoutNameLineInALongFile", "Pier.inf",
+                               std::string(9000, ';') + "\r\nFARCLIP 1\r\n", "", ""}),
     [](const ::testing::TestParamInfo<CardCase>& param) { return param.param.description; });
+
+// Counts whole-file reads, which a card should not need for a NAME line near the top.
+class CountingFileSystem : public PosixFileSystem {
+  public:
+    FsStatus readFile(const std::string& path, FileBytes& bytes, FileIdentity& identity) override {
+        ++wholeReads;
+        return PosixFileSystem::readFile(path, bytes, identity);
+    }
+    int wholeReads = 0;
+};
+
+TEST(TrackCardRead, ALargeFileIsReadOnlyUpToItsNameLine) {
+    TempFolder temp;
+    makeFolder(temp / "Pier");
+    writeBytes(temp / "Pier/Pier.inf", "NAME 'Pier by Ana'\r\n" + std::string(1 << 20, 'x'));
+    CountingFileSystem fs;
+    const std::optional<TrackCard> card = readTrackCard(fs, temp / "Pier");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->name, "Pier");
+    EXPECT_EQ(fs.wholeReads, 0);
+}
 
 TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
     TempFolder temp;

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -79,8 +80,9 @@ class FindTest : public FolderBoxTest {
 
     QStringList results() const {
         QStringList texts;
-        for (int row = 0; row < find().lstFound->count(); ++row) {
-            texts.append(find().lstFound->item(row)->text());
+        const QAbstractItemModel& found = *find().lstFound->model();
+        for (int row = 0; row < found.rowCount(); ++row) {
+            texts.append(found.index(row, 0).data().toString());
         }
         return texts;
     }
@@ -117,17 +119,29 @@ TEST_F(FindTest, AFolderNameThatIsNotUtf8IsFoundAndShownAsTheBrowserShowsIt) {
     EXPECT_EQ(shownEntry(folder), QString("Café"));
 }
 
+TEST_F(FindTest, ATrackWithoutANameIsListedByItsFolderAndTheOthersStillShowTwoLines) {
+    makeTrack("Anon", "FARCLIP 10\r\n");
+    openFind();
+    const QStringList found = results();
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found[0], QString("Anon\n"));
+    // The list lays every result out at the size of the first.
+    const int lines = find().lstFound->visualRect(find().lstFound->model()->index(1, 0)).height() /
+                      find().lstFound->fontMetrics().lineSpacing();
+    EXPECT_EQ(lines, 2);
+}
+
 TEST_F(FindTest, ArrowsMoveInTheResultsReturnPicksTheTrackAndEscapeCloses) {
     openFind();
     QSignalSpy picks(box.get(), &trackloom::folderBox::pathChange);
     resultsFor("u");
     ASSERT_EQ(results().size(), 3);
-    EXPECT_EQ(find().lstFound->currentRow(), 0);
+    EXPECT_EQ(find().lstFound->currentIndex().row(), 0);
     QTest::keyClick(find().txtFind, Qt::Key_Down);
     QTest::keyClick(find().txtFind, Qt::Key_Down);
     QTest::keyClick(find().txtFind, Qt::Key_Up);
-    EXPECT_EQ(find().lstFound->currentRow(), 1);
-    const QString chosen = find().lstFound->currentItem()->data(Qt::UserRole).toString();
+    EXPECT_EQ(find().lstFound->currentIndex().row(), 1);
+    const QString chosen = find().lstFound->currentIndex().data(Qt::UserRole).toString();
     EXPECT_EQ(chosen, tree + "/Pack/Dunes");
 
     QTest::keyClick(find().txtFind, Qt::Key_Return);
@@ -202,13 +216,14 @@ TEST_F(FindTest, TypingWhileTheIndexIsBuiltShowsWhatIsFoundSoFarAndTheRestAsItCo
         gate.get(), [](GatedFileSystem::Gate* open) { open->release(); });
     held.open(tree, box->objDir->geometry());
     QTest::keyClicks(held.txtFind, "u");
-    // The window answers while the search is held: what was found so far is listed.
-    ASSERT_TRUE(waitFor([&] { return held.lstFound->count() == 1; }));
+    // The window answers while the search is held: everything found before the held folder is
+    // listed, not only the first track.
+    ASSERT_TRUE(waitFor([&] { return held.lstFound->model()->rowCount() == 2; }));
     EXPECT_TRUE(held.index->building());
     EXPECT_EQ(held.txtFind->text(), QString("u"));
     gate->release();
     ASSERT_TRUE(waitFor([&] { return !held.index->building(); }));
-    EXPECT_EQ(held.lstFound->count(), 3);
+    EXPECT_EQ(held.lstFound->model()->rowCount(), 3);
 }
 
 class ToolTipTest : public FindTest {

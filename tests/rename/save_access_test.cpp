@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Who may change a track after a save: the description file's access control list stays as it
-// was.
+// was; in a shared folder, a file the user may not replace is left alone with a message that
+// says why.
 #include "access_lists.h"
+#include "child_process.h"
+#include "paths.h"
 #include "save_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trackloom::testing {
 namespace {
@@ -56,6 +62,92 @@ INSTANTIATE_TEST_SUITE_P(
                    "user::rwx,user:65534:rwx,group::r-x,mask::rwx,other::r-x",
                    "user::rw-,group::r--,other::r--"}),
     [](const ::testing::TestParamInfo<AccessCase>& param) { return param.param.name; });
+
+// A shared folder (sticky, as /tmp is) where the user may write track files that belong to
+// others but, the sticky bit says, may not replace or rename them.
+class SharedFolderSave : public SaveFixture {
+  protected:
+    static constexpr uid_t saver = 65534;
+    static constexpr uid_t folderOwner = 2345;
+    static constexpr uid_t fileOwner = 2346;
+
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only root can make folders and files of other users and act as one";
+        }
+        ASSERT_EQ(::chmod(parent().c_str(), 0755), 0);
+    }
+
+    // A folder or file given to the user with the mode.
+    static void give(const std::string& path, uid_t owner, mode_t mode) {
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0) << path;
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    }
+
+    // Saves the track as the user the window would run as, and returns the report it showed.
+    std::string saveAsUser(const std::string& track, const std::string& newName) {
+        return runInChild([&] {
+                   if (::setgroups(0, nullptr) != 0 || ::setresgid(saver, saver, saver) != 0 ||
+                       ::setresuid(saver, saver, saver) != 0) {
+                       return std::string("cannot become the user");
+                   }
+                   PosixFileSystem own;
+                   RecordingSaveView view(track);
+                   saveShown(state, own, view, parentPath(track), newName);
+                   return view.calls().back();
+               })
+            .output;
+    }
+};
+
+TEST_F(SharedFolderSave, AFileOnlyItsOwnerMayReplaceIsNotTouchedAndTheMessageSaysWhy) {
+    const std::string track = makeTrack("Lake", {{"Lake.inf", "previous"}, {"Lake.cam", "cam"}});
+    give(track, folderOwner, 01777);
+    give(track + "/Lake.inf", fileOwner, 0666);
+    const auto before = snapshotTree(parent());
+
+    EXPECT_EQ(saveAsUser(track, "Lake"),
+              "failure Could not save " + track + "/Lake.inf\rThe folder " + track +
+                  " is shared (its sticky bit is set, as on /tmp): only the owner of Lake.inf or "
+                  "of the folder may replace Lake.inf, though you may write it. Ask the owner of "
+                  "Lake.inf to save the track, or copy the track into a folder of your own.");
+    EXPECT_EQ(snapshotTree(parent()), before);
+}
+
+TEST_F(SharedFolderSave, ATrackFolderOnlyItsOwnerMayRenameIsRefusedBeforeAnythingIsWritten) {
+    makeFolder(parent() + "shared");
+    give(parent() + "shared", folderOwner, 01777);
+    const std::string track = makeTrack("shared/Lake", {{"Lake.inf", "previous"}});
+    give(track, fileOwner, 0777);
+    give(track + "/Lake.inf", fileOwner, 0666);
+    const auto before = snapshotTree(parent());
+
+    EXPECT_EQ(saveAsUser(track, "Pier"),
+              "failure Nothing was saved.\rThe folder " + track +
+                  " cannot be renamed: its parent folder " + parent() +
+                  "shared is shared (its sticky bit is set, as on /tmp), and only the owner of "
+                  "the folder or of " +
+                  parent() +
+                  "shared may rename it. Ask the owner to rename it, or copy the track into a "
+                  "folder of your own.");
+    EXPECT_EQ(snapshotTree(parent()), before);
+}
+
+TEST_F(SharedFolderSave, ATrackFileOnlyItsOwnerMayRenameKeepsItsNameAndTheReportSaysWhy) {
+    const std::string track = makeTrack("Lake", {{"Lake.inf", "previous"}, {"Lake.cam", "cam"}});
+    ASSERT_EQ(::chmod(parent().c_str(), 0777), 0);
+    give(track, folderOwner, 01777);
+    give(track + "/Lake.inf", saver, 0644);
+    give(track + "/Lake.cam", fileOwner, 0666);
+
+    EXPECT_EQ(saveAsUser(track, "Pier"),
+              "failure Saved " + parent() +
+                  "Pier/Pier.inf\rRenamed folder Lake to Pier\rRenamed files under Pier\rCould "
+                  "not rename Lake.cam to Pier.cam: the folder is shared (its sticky bit is set, "
+                  "as on /tmp) and only the owner of Lake.cam or of the folder may rename it");
+    EXPECT_EQ(readBytes(parent() + "Pier/Pier.inf"), written());
+    EXPECT_EQ(readBytes(parent() + "Pier/Lake.cam"), "cam");
+}
 
 } // namespace
 } // namespace trackloom::testing
