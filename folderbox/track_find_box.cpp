@@ -33,6 +33,8 @@ TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget
     lstFound->setFocusPolicy(Qt::NoFocus);
     // Every result takes two lines, so thousands of them are laid out without measuring each.
     lstFound->setUniformItemSizes(true);
+    // A gap between results, so that one track's lines do not run into the next one's.
+    lstFound->setSpacing(2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);

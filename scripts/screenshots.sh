@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes a picture of each page of the real window, with a sample track loaded, for the README.
+# Takes a picture of each page of the real window, with a sample track loaded, and of the find
+# box with results, for the README.
 # Builds nothing: give it a built binary (default build/default/window/trackloom).
 # Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
@@ -61,6 +62,18 @@ for i in 0 1 2 3; do
     import -window "$window" "$repo/docs/${pages[$i]}.png"
     echo "docs/${pages[$i]}.png"
 done
+
+# The find box over the folder list, with the tracks whose folder, name or author holds "ar",
+# beside the Name page.
+click $(( 2880 + 487 )) 247
+xdotool key --window "$window" ctrl+f
+sleep 0.5
+xdotool type --window "$window" --delay 100 ar
+sleep 1
+import -window "$window" "$repo/docs/find.png"
+echo "docs/find.png"
+xdotool key --window "$window" Escape
+sleep 0.5
 
 click $(( 8040 + 607 )) $(( 6240 + 187 ))
 timeout 10 tail --pid="$app_pid" -f /dev/null
