@@ -23,9 +23,8 @@ using namespace trackloom;
 constexpr int entryCount = 100000;
 constexpr int editCount = 1000;
 
-std::vector<infEntry> bigTable() {
-    std::vector<infEntry> entries;
-    entries.reserve(entryCount);
+EntryTable bigTable() {
+    EntryTable entries;
     for (int i = 0; i < entryCount; ++i) {
         entries.push_back({"LABEL" + std::to_string(i), std::to_string(i), {}});
     }

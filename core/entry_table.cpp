@@ -46,12 +46,6 @@ EntryTable::EntryTable(std::initializer_list<infEntry> entries) : EntryTable() {
     }
 }
 
-EntryTable::EntryTable(const std::vector<infEntry>& entries) : EntryTable() {
-    for (const infEntry& entry : entries) {
-        push_back(entry);
-    }
-}
-
 EntryTable::EntryTable(const EntryTable& other) : EntryTable() {
     bytes_ = other.bytes_;
     for (std::size_t i = 0; i < other.size_; ++i) {
@@ -189,15 +183,6 @@ void EntryTable::erase(std::size_t index) {
     --size_;
 }
 
-EntryTable::operator std::vector<infEntry>() const {
-    std::vector<infEntry> entries;
-    entries.reserve(size_);
-    for (std::size_t i = 0; i < size_; ++i) {
-        entries.push_back((*this)[i]);
-    }
-    return entries;
-}
-
 namespace {
 
 bool sameParts(const LineParts& a, const LineParts& b) {
@@ -212,18 +197,6 @@ bool operator==(const EntryTable& a, const EntryTable& b) {
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (!sameParts(a.parts(i), b.parts(i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool operator==(const EntryTable& a, const std::vector<infEntry>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!sameParts(a.parts(i), {b[i].label, b[i].value, b[i].comment})) {
             return false;
         }
     }

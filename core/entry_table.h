@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace trackloom {
 
@@ -32,7 +31,6 @@ class EntryTable {
     // One entry for each labelled line, in file order.
     explicit EntryTable(const RawLines& lines);
     EntryTable(std::initializer_list<infEntry> entries);
-    EntryTable(const std::vector<infEntry>& entries);
     EntryTable(const EntryTable& other);
     EntryTable(EntryTable&& other) noexcept;
     EntryTable& operator=(const EntryTable& other);
@@ -46,7 +44,6 @@ class EntryTable {
     const infEntry back() const { return (*this)[size_ - 1]; }
     const_iterator begin() const;
     const_iterator end() const;
-    operator std::vector<infEntry>() const;
 
     // The texts of an entry as views, valid until the table changes.
     LineParts parts(std::size_t index) const;
@@ -62,7 +59,6 @@ class EntryTable {
     void erase(std::size_t index);
 
     friend bool operator==(const EntryTable& a, const EntryTable& b);
-    friend bool operator==(const EntryTable& a, const std::vector<infEntry>& b);
 
   private:
     // A slot holds the offset of its line shifted left by one, or the address of an entry of

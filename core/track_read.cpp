@@ -64,36 +64,22 @@ std::optional<std::string> otherDescriptionFileIn(const std::vector<FolderEntry>
     return std::nullopt;
 }
 
-struct TrackFileName {
-    std::string_view stem;
-    // Where its suffix comes in the order a rename takes the files.
-    std::size_t order = 0;
-};
-
 // The name a track file carries, its name without the track file suffix it ends in.
-std::optional<TrackFileName> trackFileNameOf(std::string_view name) {
-    const std::vector<std::string> suffixes = trackFileSuffixes();
-    for (std::size_t order = 0; order < suffixes.size(); ++order) {
-        const std::string& suffix = suffixes[order];
+std::optional<std::string_view> trackFileStemOf(std::string_view name) {
+    for (const std::string& suffix : trackFileSuffixes()) {
         if (name.size() > suffix.size() &&
             equalsIgnoreCase(name.substr(name.size() - suffix.size()), suffix)) {
-            return TrackFileName{name.substr(0, name.size() - suffix.size()), order};
+            return name.substr(0, name.size() - suffix.size());
         }
     }
     return std::nullopt;
 }
 
-std::size_t orderOfDescriptionFile() {
-    const std::vector<std::string> suffixes = trackFileSuffixes();
-    return static_cast<std::size_t>(
-        std::find(suffixes.begin(), suffixes.end(), descriptionExtension) - suffixes.begin());
-}
-
 // Files of the folder named after a track other than the folder's own, and that name. Without
 // the folder's own description file, the other one names them (the folder was renamed, the
-// files not yet). With it, a rename that stopped part-way leaves only files that come after the
-// description file in its order, all of one other name; anything else is some other track's
-// file lying there, and is left alone.
+// files not yet). With it, a rename that stopped part-way, or passed over a file it could not
+// rename, leaves files of one other name; files of two or more other names are other tracks'
+// files lying there, and so is a second description file beside the folder's own.
 void findFilesOfAnotherName(const std::vector<FolderEntry>& entries, std::string_view ownName,
                             TrackRead& read) {
     const bool ownFileFound = read.loaded();
@@ -105,23 +91,22 @@ void findFilesOfAnotherName(const std::vector<FolderEntry>& entries, std::string
     if (!ownFileFound && !other) {
         return;
     }
-    const std::size_t descriptionOrder = orderOfDescriptionFile();
     std::vector<std::string> files;
     for (const FolderEntry& entry : entries) {
-        const auto file = isVisibleFile(entry) ? trackFileNameOf(entry.name) : std::nullopt;
-        if (!file || file->stem.empty() || equalsIgnoreCase(file->stem, ownName)) {
+        const auto stem = isVisibleFile(entry) ? trackFileStemOf(entry.name) : std::nullopt;
+        if (!stem || stem->empty() || equalsIgnoreCase(*stem, ownName)) {
             continue;
         }
         if (!other) {
-            other = std::string(file->stem);
+            other = std::string(*stem);
         }
-        if (!equalsIgnoreCase(file->stem, *other)) {
+        if (!equalsIgnoreCase(*stem, *other)) {
             if (ownFileFound) {
                 return;
             }
             continue;
         }
-        if (ownFileFound && file->order <= descriptionOrder) {
+        if (ownFileFound && isDescriptionFileName(entry.name)) {
             return;
         }
         files.push_back(entry.name);

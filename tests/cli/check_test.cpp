@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Track.cam", ""},
                    {"Tracka.BMP", ""},
                    {"track.txt", ""},
-                   {"Other.cam", ""}},
+                   // Files of two other tracks: left there, not part of a rename of this one.
+                   {"Other.cam", ""},
+                   {"Another.w", ""}},
                   {}},
         CheckCase{"SliderValues",
                   {{"Track.inf", "FARCLIP 20001\r\nFOGSTART far\r\nWORLDRGBPER -1\r\n"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "memory_attribute_list.h"
 #include "rows_equal_table.h"
 #include "text_case.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "entry_table.h"
 #include "track_state.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "line_texts.h"
 #include "paths.h"
 #include "posix_file_system.h"
@@ -284,10 +285,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "Harbour",
                         {"Harbour.cam", "Harbour.inf"}},
         AnotherNameCase{"TwoOtherNames", {"Dune.inf", "Harbour.w", "Pier.w"}, std::nullopt, {}},
-        // A rename takes the camera file before the description file: this one was never
-        // part of a rename of this track.
+        // The finish file comes before the description file in a rename: it was passed over.
+        AnotherNameCase{"PassedOverBeforeTheDescriptionFile",
+                        {"Dune.inf", "Dune.cam", "Harbour.fin", "Harbour.w"},
+                        "Harbour",
+                        {"Harbour.fin", "Harbour.w"}},
         AnotherNameCase{
-            "FileARenameTakesFirst", {"Dune.inf", "Harbour.w", "Harbour.cam"}, std::nullopt, {}},
+            "SecondDescriptionFile", {"Dune.inf", "Harbour.inf", "Harbour.w"}, std::nullopt, {}},
         AnotherNameCase{"NoTrackHere", {"Harbour.cam", "Harbour.w"}, std::nullopt, {}},
         AnotherNameCase{"OwnNameInAnotherCase", {"Dune.inf", "DUNE.cam"}, std::nullopt, {}},
         AnotherNameCase{"HiddenFile", {"Dune.inf", ".Harbour.cam"}, std::nullopt, {}},

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "inf_writer.h"
 #include "storable_text.h"
 #include "track_state.h"
@@ -16,7 +17,7 @@ std::vector<infEntry> writtenAndReadBack(const infEntry& entry) {
     TrackState state;
     state.infLines = RawLines::fromBytes(formatInf({entry}));
     state.buildEntries();
-    return state.infEntries;
+    return listOf(state.infEntries);
 }
 
 bool labelSurvives(const std::string& label) {

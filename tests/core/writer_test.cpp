@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "inf_writer.h"
 #include "posix_file_system.h"
 #include "temp_folder.h"
@@ -103,7 +104,7 @@ class WriteInfTest : public ::testing::Test {
   protected:
     TempFolder temp;
     PosixFileSystem fs;
-    const std::vector<infEntry> entries{{"NAME", "'Dune'", ""}, {"FARCLIP", "9000", "; far"}};
+    const EntryTable entries{{"NAME", "'Dune'", ""}, {"FARCLIP", "9000", "; far"}};
 };
 
 TEST_F(WriteInfTest, ReplacesTheFileAndWritesTheSameBytesTwice) {
@@ -133,7 +134,7 @@ TEST_F(WriteInfTest, AMissingFolderFailsWithTheSystemsReason) {
 }
 
 TEST_F(WriteInfTest, AMillionEntriesWrite) {
-    std::vector<infEntry> many(1'000'000, {"LABEL", "12345", "; c"});
+    const EntryTable many = tableOf(std::vector<infEntry>(1'000'000, {"LABEL", "12345", "; c"}));
     const std::string path = temp / "Big.inf";
     ASSERT_TRUE(writeInf(many, fs, path).ok);
     EXPECT_EQ(std::filesystem::file_size(path), header.size() + 1'000'000u * 21u);

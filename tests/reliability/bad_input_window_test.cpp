@@ -33,7 +33,7 @@ class BadInputWindow : public ReliabilityWindow {
 
     // Saves with the Folder box unchanged and reads the track again: the table is the same.
     void expectSavedAndReadBackUnchanged() {
-        const std::vector<infEntry> before = state.infEntries;
+        const EntryTable before = state.infEntries;
         clickSave();
         EXPECT_EQ(onlyMessage().icon, Dialogs::Icon::Information);
         pick(ui.fbMain->selectedItem);

@@ -22,7 +22,7 @@ class BigInputWindow : public ReliabilityWindow {
         EXPECT_EQ(ui.attributeRows->rows().size(), state.infEntries.size());
         // The window paints the rows it shows before the save.
         QTest::qWait(0);
-        const std::vector<infEntry> before = state.infEntries;
+        const EntryTable before = state.infEntries;
         clickSave();
         EXPECT_EQ(onlyMessage().icon, Dialogs::Icon::Information);
         pick(ui.fbMain->selectedItem);

@@ -33,7 +33,7 @@ void copyTree(const QString& from, const QString& to) {
     }
 }
 
-std::string shownTable(const std::vector<infEntry>& entries) {
+std::string shownTable(const EntryTable& entries) {
     std::ostringstream out;
     for (const infEntry& entry : entries) {
         out << "\n    [" << entry.label.view() << "] [" << entry.value.view() << "] ["
@@ -198,7 +198,7 @@ SoakTest::pagesShowTheTable(const std::optional<QString>& folderBox) const {
     return ::testing::AssertionSuccess();
 }
 
-void SoakTest::rememberSavedTable(const QByteArray& written, const std::vector<infEntry>& table) {
+void SoakTest::rememberSavedTable(const QByteArray& written, const EntryTable& table) {
     tables_[written] = table;
 }
 

@@ -52,7 +52,7 @@ class SoakTest : public AttributePageTest {
     ::testing::AssertionResult
     pagesShowTheTable(const std::optional<QString>& folderBox = std::nullopt) const;
     // A save wrote these bytes from this table.
-    void rememberSavedTable(const QByteArray& written, const std::vector<infEntry>& table);
+    void rememberSavedTable(const QByteArray& written, const EntryTable& table);
 
     // The folder of the track being edited, relative to the folder of tracks.
     QString selectedTrack() const;
@@ -64,7 +64,7 @@ class SoakTest : public AttributePageTest {
     QTemporaryDir config_;
     QtSettingsStore realSettings_;
     std::optional<DiskModel> disk_;
-    std::map<QByteArray, std::vector<infEntry>> tables_;
+    std::map<QByteArray, EntryTable> tables_;
     std::size_t messagesSeen_ = 0;
 };
 

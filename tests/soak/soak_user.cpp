@@ -609,8 +609,7 @@ QString SoakUser::newFolderName(const QString& oldName) {
 }
 
 AssertionResult SoakUser::expectSaveReport(const QString& oldName, const QString& newName,
-                                           const QString& selectedBefore,
-                                           const std::vector<infEntry>& table,
+                                           const QString& selectedBefore, const EntryTable& table,
                                            std::size_t messagesBefore, bool& wrote) {
     wrote = false;
     const WindowControls& window = test_.controls();

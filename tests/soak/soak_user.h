@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs.h"
-#include "inf_entry.h"
+#include "entry_table.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ class SoakUser {
         QString selectedBefore;
         QString oldName;
         QString typedName;
-        std::vector<infEntry> tableBefore;
+        EntryTable tableBefore;
         std::string told;
     };
     // What came of the step's question: none asked, the window went on (after a save or
@@ -76,8 +76,8 @@ class SoakUser {
     ::testing::AssertionResult expectAnswered(const Question& question, Settled& settled);
     ::testing::AssertionResult expectSaveReport(const QString& oldName, const QString& newName,
                                                 const QString& selectedBefore,
-                                                const std::vector<infEntry>& table,
-                                                std::size_t messagesBefore, bool& wrote);
+                                                const EntryTable& table, std::size_t messagesBefore,
+                                                bool& wrote);
     ::testing::AssertionResult exitStep(std::string& said);
     ::testing::AssertionResult expectPicked(const Question& question, Settled settled,
                                             const QString& picked);

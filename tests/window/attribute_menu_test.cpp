@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attribute_page_fixture.h"
+#include "entry_lists.h"
 #include "inf_entry.h"
 
 namespace trackloom {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_lists.h"
 #include "inf_entry.h"
 #include "shown_text.h"
 #include "window_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 using BindingsTest = WindowTest;
 
 // The entries a file's lines give, built apart from the window.
-std::vector<infEntry> entriesOf(const QByteArray& lines) {
+EntryTable entriesOf(const QByteArray& lines) {
     TrackState separate;
     separate.infLines = RawLines::fromBytes(lines.toStdString());
     separate.buildEntries();

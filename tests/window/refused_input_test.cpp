@@ -93,7 +93,7 @@ TEST_F(RefusedInputTest, ARefusedCharacterIsToldUnderTheBoxAndChangesNothing) {
         QLineEdit* box = boxWithoutTip(c.box, c.page);
         ASSERT_NE(box, nullptr) << c.box;
         const QString before = box->text();
-        const std::vector<infEntry> table = state.infEntries;
+        const EntryTable table = state.infEntries;
 
         enter(*box, c.input, c.text);
 

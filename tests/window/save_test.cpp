@@ -96,7 +96,7 @@ class SaveTest : public WindowTest {
 };
 
 TEST_F(SaveTest, TypedNameRenamesTheTrackAndPointsTheBrowserAtIt) {
-    const std::vector<infEntry> entriesBefore = state.infEntries;
+    const EntryTable entriesBefore = state.infEntries;
     typeFolderName(QStringLiteral("Bayside"));
     QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
 
@@ -171,7 +171,7 @@ TEST_F(SaveTest, UnchangedNameSavesInPlaceAndMovesTheBrowserIntoTheTrack) {
 TEST_F(SaveTest, RefusedNameKeepsTheTypedTextAndTouchesNothing) {
     makeFolder(QStringLiteral("quarry"));
     const Snapshot before = snapshot(root.path());
-    const std::vector<infEntry> entriesBefore = state.infEntries;
+    const EntryTable entriesBefore = state.infEntries;
 
     const QStringList refused = {QString(),
                                  QStringLiteral("   "),

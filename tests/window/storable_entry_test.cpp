@@ -74,7 +74,7 @@ class StorableEntry : public AttributePageTest, public ::testing::WithParamInter
     }
 
     // Saves in place and reads the track again.
-    std::vector<infEntry> saveAndReadBack() {
+    EntryTable saveAndReadBack() {
         dialogs.messages.clear();
         QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
         EXPECT_EQ(dialogs.messages.size(), 1U);
@@ -92,7 +92,7 @@ TEST_P(StorableEntry, SavedTableReadsBackTheSame) {
         SCOPED_TRACE(QStringLiteral("text \"%1\"").arg(text).toStdString());
         showTrack("NAME 'Toy by Bob'\r\nFOG 1\r\nVERTFOGSTART 5\r\n");
         enter(text);
-        const std::vector<infEntry> entered = state.infEntries;
+        const EntryTable entered = state.infEntries;
         EXPECT_EQ(saveAndReadBack(), entered);
     }
 }

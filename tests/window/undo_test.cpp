@@ -10,7 +10,7 @@
 namespace trackloom {
 namespace {
 
-using Table = std::vector<infEntry>;
+using Table = EntryTable;
 
 class UndoTest : public AttributePageTest {
   protected:

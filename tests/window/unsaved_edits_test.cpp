@@ -185,10 +185,10 @@ TEST_F(UnsavedEditsTest, AnEditTakenBackByHandLeavesNothingToAsk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pickTrackWith(c.lines);
-        const std::vector<infEntry> read = state.infEntries;
+        const EntryTable read = state.infEntries;
         dialogs.saveQuestions.clear();
         c.edit();
-        EXPECT_EQ(std::vector<infEntry>(state.infEntries), read);
+        EXPECT_EQ(state.infEntries, read);
         EXPECT_TRUE(rowsEqualTable());
         userPicks(other);
         EXPECT_TRUE(dialogs.saveQuestions.empty());
