@@ -34,15 +34,7 @@ namespace {
         const rlimit limit{*conditions.addressSpaceLimit, *conditions.addressSpaceLimit};
         ::setrlimit(RLIMIT_AS, &limit);
     }
-    std::vector<char*> argv;
-    std::string program = TRACKLOOM_CLI;
-    argv.push_back(program.data());
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    execCli(arguments);
 }
 
 // Both pipes are drained together, so a child that fills one never waits on the other.
@@ -72,6 +64,18 @@ void drain(int outRead, int errRead, std::string& out, std::string& err) {
 }
 
 } // namespace
+
+void execCli(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = TRACKLOOM_CLI;
+    argv.push_back(program.data());
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+}
 
 CliProcess::CliProcess(const std::vector<std::string>& arguments, const CliConditions& conditions) {
     int outPipe[2];

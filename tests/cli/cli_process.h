@@ -46,6 +46,9 @@ class CliProcess {
     int errRead_ = -1;
 };
 
+// In a child process: becomes the built program with the arguments (exit 127 when it cannot).
+[[noreturn]] void execCli(const std::vector<std::string>& arguments);
+
 // Runs the built program with the arguments and waits for it.
 CliRun runCli(const std::vector<std::string>& arguments, const CliConditions& conditions = {});
 

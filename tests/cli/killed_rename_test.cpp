@@ -27,15 +27,7 @@ bool runKilledAfter(const std::vector<std::string>& arguments, std::chrono::micr
         const int nowhere = ::open("/dev/null", O_WRONLY);
         ::dup2(nowhere, STDOUT_FILENO);
         ::dup2(nowhere, STDERR_FILENO);
-        std::vector<char*> argv;
-        std::string program = TRACKLOOM_CLI;
-        argv.push_back(program.data());
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+        execCli(arguments);
     }
     int status = 0;
     if (!landmark.empty()) {
