@@ -110,6 +110,12 @@ class FileSystem {
         (void)target;
         return FsStatus::failure("links cannot be changed here");
     }
+    // Whether the entry lies in a shared folder (its sticky bit set, as on /tmp) that lets only
+    // the entry's owner and the folder's owner rename or replace it, and the user is neither.
+    virtual bool keptForItsOwner(const std::string& path) {
+        (void)path;
+        return false;
+    }
     // Makes the folder's entries as they are now last through a crash or a lost power supply.
     virtual void syncFolder(const std::string& folder) { (void)folder; }
     // Why the drive cannot rename the folder, in plain words, or nothing when it can.

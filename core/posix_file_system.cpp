@@ -466,6 +466,11 @@ FsStatus PosixFileSystem::retargetLink(const std::string& path, const std::strin
     return FsStatus::success();
 }
 
+bool PosixFileSystem::keptForItsOwner(const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && stickyKeepsOut(parentPath(path), entry, false);
+}
+
 void PosixFileSystem::syncFolder(const std::string& folder) {
     syncFolderEntries(folder);
 }

@@ -13,6 +13,7 @@ class PosixFileSystem : public FileSystem {
     FsStatus identify(const std::string& path, FileIdentity& identity) override;
     FsStatus replaceFile(const std::string& path, std::string_view bytes) override;
     FsStatus renameNoReplace(const std::string& from, const std::string& to) override;
+    bool keptForItsOwner(const std::string& path) override;
     void syncFolder(const std::string& folder) override;
     std::optional<std::string> linkTarget(const std::string& path) override;
     std::optional<std::string> linkDestination(const std::string& path) override;

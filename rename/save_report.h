@@ -22,8 +22,9 @@ enum class SaveStep {
     // The track folder could not be listed to find the description file; nothing was written.
     ListFolder,
     // The track folder cannot be renamed (its parent is not writable, it is the root of a mounted
-    // drive, it or its parent is marked immutable or append-only, or the drive cannot rename
-    // it); nothing was written.
+    // drive, it or its parent is marked immutable or append-only, the drive cannot rename it, or
+    // it or a track file in it lies in a shared folder that lets only its owner rename it);
+    // nothing was written.
     CheckFolder,
     // The description file could not be written; the previous one is as it was.
     WriteFile,

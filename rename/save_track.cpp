@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace trackloom {
 
@@ -23,6 +24,17 @@ FsStatus writeDescriptionFile(const TrackState& state, FileSystem& fs, const std
     } catch (const std::bad_alloc&) {
         return FsStatus::failure(std::strerror(ENOMEM));
     }
+}
+
+std::string keptForTheirOwner(const std::string& folder, const std::vector<std::string>& files) {
+    std::string names;
+    for (const auto& file : files) {
+        names += (names.empty() ? "" : ", ") + file;
+    }
+    return "These track files cannot be renamed: " + names + ". The folder " + folder +
+           " is shared (its sticky bit is set, as on /tmp), and only the owner of a file or of "
+           "the folder may rename the file. Ask their owner to rename the track, or copy the "
+           "track into a folder of your own.";
 }
 
 SaveReport failed(SaveReport report, SaveStep step, std::string reason) {
@@ -53,6 +65,11 @@ SaveReport saveTrack(const TrackState& state, FileSystem& fs, SaveView& view,
         }
         if (auto hindrance = fs.folderRenameHindrance(report.oldFolder)) {
             return failed(std::move(report), SaveStep::CheckFolder, std::move(*hindrance));
+        }
+        if (const auto kept = trackFilesKeptForTheirOwner(fs, report.oldFolder, oldName, newName);
+            !kept.empty()) {
+            return failed(std::move(report), SaveStep::CheckFolder,
+                          keptForTheirOwner(report.oldFolder, kept));
         }
     }
 

@@ -128,6 +128,24 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
     return result;
 }
 
+std::vector<std::string> trackFilesKeptForTheirOwner(FileSystem& fs, const std::string& folder,
+                                                     std::string_view oldName,
+                                                     std::string_view newName) {
+    const auto listing = fs.listFolder(folder);
+    std::vector<std::string> kept;
+    if (!listing) {
+        return kept;
+    }
+    for (const auto& planned : trackFileRenames(oldName, newName)) {
+        const auto source = pickFileIgnoringCase(*listing, planned.from);
+        if (source && *source != planned.to &&
+            fs.keptForItsOwner(folder + pathSeparator + *source)) {
+            kept.push_back(*source);
+        }
+    }
+    return kept;
+}
+
 std::vector<std::string> renameFailureLines(const TrackFilesRenamed& files,
                                             const std::string& folder) {
     std::vector<std::string> lines;

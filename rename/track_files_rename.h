@@ -40,6 +40,13 @@ struct TrackFilesRenamed {
 TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
                                    std::string_view oldName, std::string_view newName);
 
+// The track files in the folder that the rename would give the new name but that only their
+// owner may rename there (a shared folder), so that the rename can be refused before anything is
+// written.
+std::vector<std::string> trackFilesKeptForTheirOwner(FileSystem& fs, const std::string& folder,
+                                                     std::string_view oldName,
+                                                     std::string_view newName);
+
 // One line for each file that kept its old name, or one for them all when the folder could not
 // be listed.
 std::vector<std::string> renameFailureLines(const TrackFilesRenamed& files,

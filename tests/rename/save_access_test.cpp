@@ -4,6 +4,7 @@
 // says why.
 #include "access_lists.h"
 #include "child_process.h"
+#include "finish_rename.h"
 #include "paths.h"
 #include "save_fixture.h"
 
@@ -133,20 +134,55 @@ TEST_F(SharedFolderSave, ATrackFolderOnlyItsOwnerMayRenameIsRefusedBeforeAnythin
     EXPECT_EQ(snapshotTree(parent()), before);
 }
 
-TEST_F(SharedFolderSave, ATrackFileOnlyItsOwnerMayRenameKeepsItsNameAndTheReportSaysWhy) {
-    const std::string track = makeTrack("Lake", {{"Lake.inf", "previous"}, {"Lake.cam", "cam"}});
+TEST_F(SharedFolderSave, TrackFilesOnlyTheirOwnerMayRenameAreFoundBeforeAnythingIsWritten) {
+    const std::string track = makeTrack(
+        "Lake", {{"Lake.inf", "previous"}, {"Lake.cam", "cam"}, {"lake.PAN", "pan"}, {"x", "x"}});
     ASSERT_EQ(::chmod(parent().c_str(), 0777), 0);
     give(track, folderOwner, 01777);
     give(track + "/Lake.inf", saver, 0644);
     give(track + "/Lake.cam", fileOwner, 0666);
+    give(track + "/lake.PAN", fileOwner, 0644);
+    give(track + "/x", fileOwner, 0644);
+    const auto before = snapshotTree(parent());
 
     EXPECT_EQ(saveAsUser(track, "Pier"),
-              "failure Saved " + parent() +
-                  "Pier/Pier.inf\rRenamed folder Lake to Pier\rRenamed files under Pier\rCould "
-                  "not rename Lake.cam to Pier.cam: the folder is shared (its sticky bit is set, "
-                  "as on /tmp) and only the owner of Lake.cam or of the folder may rename it");
-    EXPECT_EQ(readBytes(parent() + "Pier/Pier.inf"), written());
-    EXPECT_EQ(readBytes(parent() + "Pier/Lake.cam"), "cam");
+              "failure Nothing was saved.\rThese track files cannot be renamed: Lake.cam, "
+              "lake.PAN. The folder " +
+                  track +
+                  " is shared (its sticky bit is set, as on /tmp), and only the owner of a file "
+                  "or of the folder may rename the file. Ask their owner to rename the track, or "
+                  "copy the track into a folder of your own.");
+    EXPECT_EQ(snapshotTree(parent()), before);
+}
+
+// Finishing a rename that stopped part-way has nothing left to keep as it was: each such file
+// keeps its old name, with the reason.
+TEST_F(SharedFolderSave, FinishingARenameNamesEachFileOnlyItsOwnerMayRename) {
+    const std::string track =
+        makeTrack("Pier", {{"Pier.inf", "x"}, {"Lake.cam", "cam"}, {"Lake.pan", "pan"}});
+    give(track, folderOwner, 01777);
+    give(track + "/Lake.cam", fileOwner, 0666);
+    give(track + "/Lake.pan", saver, 0644);
+
+    const std::string seen =
+        runInChild([&] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(saver, saver, saver) != 0 ||
+                ::setresuid(saver, saver, saver) != 0) {
+                return std::string("cannot become the user");
+            }
+            PosixFileSystem own;
+            const auto files = finishRename(own, track, "Lake");
+            std::string lines;
+            for (const auto& line : renameFailureLines(files, track)) {
+                lines += line + "\n";
+            }
+            return lines;
+        }).output;
+
+    EXPECT_EQ(seen, "Could not rename Lake.cam to Pier.cam: the folder is shared (its sticky bit "
+                    "is set, as on /tmp) and only the owner of Lake.cam or of the folder may "
+                    "rename it\n");
+    EXPECT_EQ(readBytes(track + "/Pier.pan"), "pan");
 }
 
 } // namespace
