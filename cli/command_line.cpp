@@ -14,7 +14,8 @@ bool isOption(const std::string& argument) {
 }
 
 // Options may stand anywhere among the operands; after "--" everything is an operand, so a
-// value may start with two dashes.
+// value may start with two dashes. "-h" is the one short option, as it is before a command; a
+// value "-h" follows "--".
 ExitCode runCommand(const Command& command, const std::vector<std::string>& rest, FileSystem& fs,
                     Console& console) {
     CommandArguments arguments;
@@ -24,13 +25,13 @@ ExitCode runCommand(const Command& command, const std::vector<std::string>& rest
             optionsEnded = true;
             continue;
         }
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            printCommandHelp(console.out, command);
+            return ExitCode::Success;
+        }
         if (optionsEnded || !isOption(argument)) {
             arguments.operands.push_back(argument);
             continue;
-        }
-        if (argument == "--help") {
-            printCommandHelp(console.out, command);
-            return ExitCode::Success;
         }
         if (argument == "--json" && command.acceptsJson) {
             arguments.json = true;

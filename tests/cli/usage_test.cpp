@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandHelpCase{{"check", "--help"}, "Usage: trackloom-cli check [--json] TRACK..."},
         // Help wins over the operands, whatever they are.
         CommandHelpCase{{"rename", "no-such-track", "--help"},
-                        "Usage: trackloom-cli rename TRACK NEWNAME"}),
+                        "Usage: trackloom-cli rename TRACK NEWNAME"},
+        // The short form, as before a command, instead of a track named "-h".
+        CommandHelpCase{{"show", "-h"}, "Usage: trackloom-cli show [--json] [--raw] TRACK"},
+        CommandHelpCase{{"get", "no-such-track", "-h"},
+                        "Usage: trackloom-cli get [--raw] TRACK LABEL"}),
     [](const auto& testCase) {
         return testCase.param.arguments.front() + std::to_string(testCase.index);
     });

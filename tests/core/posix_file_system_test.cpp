@@ -31,6 +31,7 @@ using testing::fillFileSystem;
 using testing::makeFolder;
 using testing::readBytes;
 using testing::runInChild;
+using testing::runOnPrivateRamfs;
 using testing::runOnPrivateTmpfs;
 using testing::setAccessList;
 using testing::TempFolder;
@@ -223,6 +224,23 @@ TEST_F(ReplaceAsAnotherUser, FileTheUserMayNotWriteIsKept) {
     EXPECT_EQ(readBytes(file), "old");
     EXPECT_EQ(statOf(file).st_uid, 0u);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.inf"});
+}
+
+// A drive that keeps no access control lists has none to keep: the save goes on, with the
+// file's permissions.
+TEST_F(PosixFileSystemTest, ReplaceOnADriveWithoutAccessControlListsSaves) {
+    const auto seen = runOnPrivateRamfs([](const std::string& drive) {
+        const std::string file = drive + "a.inf";
+        writeBytes(file, "old");
+        ::chmod(file.c_str(), 0640);
+        const FsStatus status = PosixFileSystem().replaceFile(file, "new");
+        return (status.ok ? std::string("saved") : status.reason) + " " + readBytes(file) + " " +
+               std::to_string(statOf(file).st_mode & 07777) + " " + accessListOf(file);
+    });
+    if (!seen) {
+        GTEST_SKIP() << "mounting a ramfs in a private mount namespace was refused";
+    }
+    EXPECT_EQ(*seen, "saved new 416 cannot read: " + std::string(std::strerror(ENOTSUP)));
 }
 
 // A file of someone else's that the user may write through its access control list or its

@@ -40,15 +40,16 @@ class MountPoint {
 
 } // namespace
 
+namespace {
+
 std::optional<std::string>
-runOnPrivateTmpfs(std::size_t bytes,
+runOnPrivateMount(const char* type, const std::string& options,
                   const std::function<std::string(const std::string& mountPoint)>& work) {
     const MountPoint point;
     const ChildOutcome outcome = runInChild([&] {
-        const std::string options = "size=" + std::to_string(bytes);
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", point.path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            ::mount(type, point.path().c_str(), type, 0, options.c_str()) != 0) {
             ::_exit(mountRefused);
         }
         return work(point.path() + "/");
@@ -60,6 +61,19 @@ runOnPrivateTmpfs(std::size_t bytes,
         throw std::runtime_error("the child process failed");
     }
     return outcome.output;
+}
+
+} // namespace
+
+std::optional<std::string>
+runOnPrivateTmpfs(std::size_t bytes,
+                  const std::function<std::string(const std::string& mountPoint)>& work) {
+    return runOnPrivateMount("tmpfs", "size=" + std::to_string(bytes), work);
+}
+
+std::optional<std::string>
+runOnPrivateRamfs(const std::function<std::string(const std::string& mountPoint)>& work) {
+    return runOnPrivateMount("ramfs", "", work);
 }
 
 void fillFileSystem(const std::string& fillerPath) {

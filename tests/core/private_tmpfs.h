@@ -15,6 +15,10 @@ std::optional<std::string>
 runOnPrivateTmpfs(std::size_t bytes,
                   const std::function<std::string(const std::string& mountPoint)>& work);
 
+// The same on a ramfs, a file system that keeps no access control lists.
+std::optional<std::string>
+runOnPrivateRamfs(const std::function<std::string(const std::string& mountPoint)>& work);
+
 // Writes one file until the file system has no space left.
 void fillFileSystem(const std::string& fillerPath);
 
