@@ -26,17 +26,59 @@ bool isFolder(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The empty file we made keeps its identity until someone else replaces it; only then is it no
-// longer ours to remove.
+// The file we made keeps its identity and its mark until someone else replaces or writes it;
+// only then is it no longer ours to remove.
 void removeReservedFile(const std::string& path, const struct stat& reserved) {
     struct stat now {};
     if (::lstat(path.c_str(), &now) == 0 && now.st_dev == reserved.st_dev &&
-        now.st_ino == reserved.st_ino && now.st_size == 0) {
+        now.st_ino == reserved.st_ino &&
+        now.st_size == static_cast<off_t>(reservationMark.size())) {
         ::unlink(path.c_str());
     }
 }
 
-// Renames `from` onto the empty entry we reserved at `to`. The reservation goes again when the
+// A reservation that a rename stopped part-way (killed, unplugged) left behind: a regular file
+// holding our mark and nothing else. Drives without modes or settable times (exFAT) keep no
+// other sign that it is ours.
+bool isLeftReservation(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    std::string held(reservationMark.size() + 1, '\0');
+    const bool marked =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size == static_cast<off_t>(reservationMark.size()) &&
+        ::read(fd, held.data(), held.size()) == static_cast<ssize_t>(reservationMark.size()) &&
+        held.compare(0, reservationMark.size(), reservationMark) == 0;
+    ::close(fd);
+    return marked;
+}
+
+// Writes the mark into the file just made at path and closes it; the file goes again when that
+// fails.
+int markReservation(int fd, const std::string& path, struct stat& reserved) {
+    int error = 0;
+    if (::write(fd, reservationMark.data(), reservationMark.size()) !=
+        static_cast<ssize_t>(reservationMark.size())) {
+        error = errno != 0 ? errno : EIO;
+    } else if (::fstat(fd, &reserved) != 0) {
+        error = errno;
+    }
+    ::close(fd);
+    if (error != 0) {
+        ::unlink(path.c_str());
+    }
+    return error;
+}
+
+int createMarkedFile(const std::string& to, struct stat& reserved) {
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd < 0 ? errno : markReservation(fd, to, reserved);
+}
+
+// Renames `from` onto the entry we reserved at `to`. The reservation goes again when the
 // rename fails; an empty folder that someone filled meanwhile stays, rmdir refuses it.
 int moveOntoReservation(const std::string& from, const std::string& to, bool folder,
                         const struct stat& reserved) {
@@ -63,16 +105,7 @@ int reserve(const std::string& to, bool folder, struct stat& reserved) {
         }
         return ::lstat(to.c_str(), &reserved) == 0 ? 0 : errno;
     }
-    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = ::fstat(fd, &reserved) == 0 ? 0 : errno;
-    ::close(fd);
-    if (error != 0) {
-        ::unlink(to.c_str());
-    }
-    return error;
+    return createMarkedFile(to, reserved);
 }
 
 int renameOntoReservation(const std::string& from, const std::string& to) {
@@ -132,12 +165,7 @@ int reserveTemporary(const std::string& from, bool folder, std::string& temporar
         return ::lstat(temporary.c_str(), &reserved) == 0 ? 0 : errno;
     }
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = ::fstat(fd, &reserved) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
+    return fd < 0 ? errno : markReservation(fd, temporary, reserved);
 }
 
 int renameThroughTemporary(const std::string& from, const std::string& to,
@@ -162,7 +190,11 @@ int renameThroughTemporary(const std::string& from, const std::string& to,
 
 int renameWithoutReplacing(const std::string& from, const std::string& to,
                            const ExclusiveRename& exclusive) {
-    const int error = renameStep(from, to, exclusive);
+    int error = renameStep(from, to, exclusive);
+    if (error == EEXIST && isLeftReservation(to)) {
+        ::unlink(to.c_str());
+        error = renameStep(from, to, exclusive);
+    }
     if (error == EEXIST && takenOnlyByItself(from, to)) {
         return renameThroughTemporary(from, to, exclusive);
     }

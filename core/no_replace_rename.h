@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace trackloom {
 
@@ -11,13 +12,19 @@ namespace trackloom {
 // exfat-fuse answer renameat2's RENAME_NOREPLACE so).
 using ExclusiveRename = std::function<int(const char* from, const char* to)>;
 
-// Renames a file or folder without ever replacing anything but an empty reservation of our own:
-// where the file system cannot refuse an existing target, the target's name is first taken
-// exclusively (an empty folder or file) and the source renamed onto it. A change of letter case
+// Renames a file or folder without ever replacing anything but a reservation of our own: where
+// the file system cannot refuse an existing target, the target's name is first taken exclusively
+// (an empty folder, or a file holding reservationMark) and the source renamed onto it; a marked
+// file that a stopped rename left is taken over. A change of letter case
 // alone on a drive that ignores case goes through a short temporary name in two steps.
 // Returns 0, or the errno of the step that failed.
 int renameWithoutReplacing(const std::string& from, const std::string& to,
                            const ExclusiveRename& exclusive);
+
+// What a file reserved for a rename holds until the rename lands on it. A rename stopped in
+// between leaves it, and the next rename to that name takes it over; an empty file would be
+// anybody's.
+inline constexpr std::string_view reservationMark = "; kept for a rename by Trackloom\r\n";
 
 // The prefix of the temporary names a change of letter case passes through; not the prefix of
 // the save's own temporary files, which are removed as leftovers.

@@ -95,13 +95,18 @@ TrackFilesRenamed renameTrackFiles(FileSystem& fs, const std::string& folder,
         if (!source || *source == planned.to) {
             continue;
         }
-        if (const auto holder = names.holderOf(planned.to, *source)) {
+        // A holder of the exact name may be the reservation that a rename stopped part-way left
+        // on a drive that cannot refuse a taken name; the rename takes that over and refuses
+        // anything else.
+        const auto holder = names.holderOf(planned.to, *source);
+        if (holder && *holder != planned.to) {
             result.failed.push_back({*source, planned.to, *holder + " already exists"});
             continue;
         }
         if (const FsStatus moved = fs.renameNoReplace(prefix + *source, prefix + planned.to);
             !moved.ok) {
-            result.failed.push_back({*source, planned.to, moved.reason});
+            result.failed.push_back(
+                {*source, planned.to, holder ? *holder + " already exists" : moved.reason});
             continue;
         }
         names.renamed(*source, planned.to);

@@ -2,6 +2,7 @@
 // Tracks whose files carry another name: a rename stopped part-way, or a folder renamed in a
 // file manager. check reports them; rename with the folder's own name finishes them.
 #include "cli_fixture.h"
+#include "no_replace_rename.h"
 
 #include <filesystem>
 
@@ -105,6 +106,26 @@ TEST_F(HalfRenamed, RenameFinishesARenameStoppedPartWayAndNamesTheFileItPassesOv
     EXPECT_EQ(readBytes(pier + "/Harbour.w"), "old w");
     EXPECT_EQ(readBytes(pier + "/pier.W"), "someone else's w");
     EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.pan"));
+}
+
+// On a drive that cannot refuse a taken name a rename first takes the new name with a marked
+// file of its own; killed just after, it leaves that file beside the file it was for.
+TEST_F(HalfRenamed, RenameTakesOverTheReservationAStoppedRenameLeftAndNothingElse) {
+    const std::string pier = makeTrack("Pier", "NAME x\r\n");
+    writeBytes(pier + "/Harbour.pan", "pan");
+    writeBytes(pier + "/Pier.pan", std::string(reservationMark));
+    writeBytes(pier + "/Harbour.w", "old w");
+    writeBytes(pier + "/Pier.w", "");
+
+    const CliRun renamed = run({"rename", pier, "Pier"});
+
+    EXPECT_EQ(renamed.exitCode, 1);
+    EXPECT_EQ(renamed.err,
+              "trackloom-cli: Could not rename Harbour.w to Pier.w: Pier.w already exists\n");
+    EXPECT_EQ(readBytes(pier + "/Pier.pan"), "pan");
+    EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.pan"));
+    EXPECT_EQ(readBytes(pier + "/Harbour.w"), "old w");
+    EXPECT_EQ(readBytes(pier + "/Pier.w"), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renames and saves on the drives players share with Windows, mounted for real through FUSE.
 #include "fuse_drive.h"
+#include "no_replace_rename.h"
 #include "posix_file_system.h"
 #include "temp_folder.h"
 
@@ -119,6 +120,29 @@ TEST_P(OnFuseDrive, ChangesTheLetterCaseOfAFolderAndAFileAlone) {
     const bool renamed = GetParam().folderRename == "ok";
     EXPECT_EQ(seen, "ok\n" + GetParam().folderRename + "\n" + (renamed ? "LAKE/ " : "Lake/ ") +
                         "\nLAKE.inf inf");
+}
+
+// A rename killed between taking the new name and renaming onto it leaves its marked reservation;
+// the next rename takes that over, and still refuses a file of anybody else's, even an empty one.
+TEST_P(OnFuseDrive, TakesOverTheReservationAStoppedRenameLeft) {
+    const std::string seen = run([](const std::string& root) {
+        PosixFileSystem fs;
+        makeFolder(root + "Pier");
+        writeBytes(root + "Pier/Harbour.cam", "cam");
+        writeBytes(root + "Pier/Pier.cam", std::string(reservationMark));
+        writeBytes(root + "Pier/Harbour.fin", "fin");
+        writeBytes(root + "Pier/Pier.fin", "");
+        std::string text =
+            outcome(fs.renameNoReplace(root + "Pier/Harbour.cam", root + "Pier/Pier.cam")) + " ";
+        text += outcome(fs.renameNoReplace(root + "Pier/Harbour.fin", root + "Pier/Pier.fin"));
+        return text + "\n" + listing(root + "Pier") + "\n" + readBytes(root + "Pier/Pier.cam") +
+               " " + readBytes(root + "Pier/Harbour.fin") + " [" +
+               readBytes(root + "Pier/Pier.fin") + "]";
+    });
+    if (!skipped.empty()) {
+        GTEST_SKIP() << driverName(GetParam().driver) << ": " << skipped;
+    }
+    EXPECT_EQ(seen, "ok File exists\nHarbour.fin Pier.cam Pier.fin \ncam fin []");
 }
 
 // fusefat answers fchmod and fchown with ENOSYS; its files all have the drive's one mode.
