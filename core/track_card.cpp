@@ -140,29 +140,29 @@ bool isPictureName(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> trackPicturePath(FileSystem& fs, const std::string& folder) {
+std::vector<std::string> trackPicturePaths(FileSystem& fs, const std::string& folder) {
     FolderListing listing = fs.listFolder(folder);
-    if (!listing) {
-        return std::nullopt;
-    }
     const std::string track = toLowerAscii(folderName(folder));
-    if (track.empty()) {
-        return std::nullopt;
+    if (!listing || track.empty()) {
+        return {};
     }
-    if (std::optional<std::string> firstPage = pickFileIgnoringCase(*listing, track + "a.bmp")) {
-        return childFolder(folder, *firstPage);
-    }
-    std::vector<std::string> pictures;
+    const std::optional<std::string> firstPage = pickFileIgnoringCase(*listing, track + "a.bmp");
+    std::vector<std::string> others;
     for (const FolderEntry& entry : *listing) {
         if (entry.kind == EntryKind::File && !entry.hidden && isPictureName(entry.name) &&
-            toLowerAscii(entry.name).starts_with(track)) {
-            pictures.push_back(entry.name);
+            toLowerAscii(entry.name).starts_with(track) && entry.name != firstPage) {
+            others.push_back(entry.name);
         }
     }
-    if (pictures.empty()) {
-        return std::nullopt;
+    std::sort(others.begin(), others.end());
+    std::vector<std::string> pictures;
+    if (firstPage) {
+        pictures.push_back(childFolder(folder, *firstPage));
     }
-    return childFolder(folder, *std::min_element(pictures.begin(), pictures.end()));
+    for (const std::string& name : others) {
+        pictures.push_back(childFolder(folder, name));
+    }
+    return pictures;
 }
 
 } // namespace trackloom

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trackloom {
 
@@ -40,9 +41,10 @@ void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
 
 namespace trackloom {
 
-// The picture a player knows the track by: its first texture page (`Xa.bmp`) when the folder
-// holds one, else the first other picture (BMP, PNG, JPEG or GIF) whose name starts with the
-// folder's, in any letter case. The full path, or nothing.
-std::optional<std::string> trackPicturePath(FileSystem& fs, const std::string& folder);
+// The pictures a player knows the track by, best first: its first texture page (`Xa.bmp`) when
+// the folder holds one, then the other pictures (BMP, PNG, JPEG or GIF) whose names start with the
+// folder's, in any letter case, in name order; so that one that cannot be read gives way to the
+// next. Full paths.
+std::vector<std::string> trackPicturePaths(FileSystem& fs, const std::string& folder);
 
 } // namespace trackloom

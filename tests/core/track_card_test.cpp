@@ -122,17 +122,18 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
     EXPECT_EQ(asked, 3);
 }
 
-TEST(TrackPicture, TheFirstTexturePageComesFirstThenAnyPictureNamedAfterTheTrack) {
+TEST(TrackPicture, TheFirstTexturePageComesFirstThenThePicturesNamedAfterTheTrack) {
     TempFolder temp;
     makeFolder(temp / "Pier");
     PosixFileSystem fs;
     writeBytes(temp / "Pier/readme.png", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), std::nullopt);
-    writeBytes(temp / "Pier/PIER_shot.PNG", "x");
+    EXPECT_TRUE(trackPicturePaths(fs, temp / "Pier").empty());
     writeBytes(temp / "Pier/Pierz.bmp", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), temp / "Pier/PIER_shot.PNG");
+    writeBytes(temp / "Pier/PIER_shot.PNG", "x");
     writeBytes(temp / "Pier/PIERA.BMP", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), temp / "Pier/PIERA.BMP");
+    EXPECT_EQ(trackPicturePaths(fs, temp / "Pier"),
+              (std::vector<std::string>{temp / "Pier/PIERA.BMP", temp / "Pier/PIER_shot.PNG",
+                                        temp / "Pier/Pierz.bmp"}));
 }
 
 } // namespace

@@ -323,4 +323,12 @@ TEST_F(ToolTipTest, WithoutOrWithABrokenPictureOnlyTheNameShowsAndNoneForOtherFo
     EXPECT_TRUE(toolTipOver(tree + "/Empty").isEmpty());
 }
 
+TEST_F(ToolTipTest, AFirstTexturePageThatCannotBeReadGivesWayToAnotherPictureOfTheTrack) {
+    writeFile(tree + "/Quarry/Quarrya.bmp", "BM broken");
+    writeFile(tree + "/Quarry/quarry_shot.png", pngBytes());
+    const QImage preview = previewIn(toolTipOver(tree + "/Quarry"));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.size(), QSize(40, 20));
+}
+
 } // namespace
