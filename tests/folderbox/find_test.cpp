@@ -7,6 +7,7 @@
 #include "track_find_box.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -156,6 +157,13 @@ TEST_F(FindTest, ArrowsMoveInTheResultsReturnPicksTheTrackAndEscapeCloses) {
     QTest::keyClick(find().txtFind, Qt::Key_Escape);
     EXPECT_FALSE(find().isVisible());
     EXPECT_TRUE(box->objDir->hasFocus());
+    EXPECT_EQ(picks.size(), 1);
+
+    // The keyboard going to another control puts the box away and stays there.
+    openFind();
+    box->objDrive->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(find().isVisible());
+    EXPECT_TRUE(box->objDrive->hasFocus());
     EXPECT_EQ(picks.size(), 1);
 }
 
