@@ -71,7 +71,11 @@ std::optional<TrackCard> readCard(FileSystem& fs, const std::string& folder,
 // Lists `folder` once for both its own card and its sub-folders. Returns false once `found`
 // asked to stop.
 bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, int depth,
-                 const std::function<bool(TrackCard)>& found) {
+                 const std::function<bool(TrackCard)>& found,
+                 const std::function<bool()>& stopped) {
+    if (stopped && stopped()) {
+        return false;
+    }
     FolderListing listing = fs.listFolder(folder);
     if (!listing) {
         return true;
@@ -95,7 +99,7 @@ bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, 
     }
     std::sort(children.begin(), children.end());
     for (const std::string& name : children) {
-        if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found)) {
+        if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found, stopped)) {
             return false;
         }
     }
@@ -113,8 +117,9 @@ std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder
 }
 
 void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
-                       const std::function<bool(TrackCard)>& found) {
-    collectFrom(fs, root, false, depth, found);
+                       const std::function<bool(TrackCard)>& found,
+                       const std::function<bool()>& stopped) {
+    collectFrom(fs, root, false, depth, found, stopped);
 }
 
 } // namespace trackloom

@@ -28,10 +28,13 @@ std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder
 inline constexpr int trackSearchDepth = 4;
 
 // Hands `found` the card of every track folder below `root`, down to `depth` levels, parents
-// before their children. Stops early when `found` returns false. Links to folders are followed
-// only as deep as the depth allows, so a link that loops cannot keep the search going.
+// before their children. Stops early when `found` returns false, or before listing a folder once
+// `stopped` says so (a search nobody waits for then ends between folders, also where none holds a
+// track). Links to folders are followed only as deep as the depth allows, so a link that loops
+// cannot keep the search going.
 void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
-                       const std::function<bool(TrackCard)>& found);
+                       const std::function<bool(TrackCard)>& found,
+                       const std::function<bool()>& stopped = {});
 
 } // namespace trackloom
 

@@ -107,6 +107,19 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
         return false;
     });
     EXPECT_EQ(names, std::vector<std::string>{"a"});
+
+    // A search nobody waits for any more stops before the next folder, track or not.
+    names.clear();
+    int asked = 0;
+    collectTrackCards(
+        fs, temp.path(), 3,
+        [&](TrackCard card) {
+            names.push_back(card.name);
+            return true;
+        },
+        [&] { return ++asked > 2; });
+    EXPECT_EQ(names, std::vector<std::string>{"a"});
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(TrackPicture, TheFirstTexturePageComesFirstThenAnyPictureNamedAfterTheTrack) {

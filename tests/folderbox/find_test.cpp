@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -166,6 +167,17 @@ TEST_F(FindTest, ATrackMadeSinceTheLastSearchIsFoundWhenTheBoxOpensAgain) {
     EXPECT_EQ(resultsFor("ana"), QStringList{"Pier\nPier by Ana"});
 }
 
+TEST_F(FindTest, FromATrackFolderTheTracksOfTheFolderHoldingItAreFound) {
+    box->setPath(tree + "/Harbour");
+    openFind();
+    EXPECT_EQ(resultsFor("gravel"), QStringList{"Quarry\nGravel Pit"});
+    EXPECT_EQ(resultsFor("LUCÍA"), QStringList{"Dunes\nDunes by Lucía Pérez"});
+    // A folder that merely holds tracks is searched below itself.
+    box->setPath(tree + "/Pack");
+    openFind();
+    EXPECT_EQ(resultsFor("u"), QStringList{"Dunes\nDunes by Lucía Pérez"});
+}
+
 TEST_F(FindTest, BackspaceAndAltUpGoUpOneFolder) {
     box->setPath(tree + "/Pack/Dunes");
     box->objDir->setFocus();
@@ -224,6 +236,37 @@ TEST_F(FindTest, TypingWhileTheIndexIsBuiltShowsWhatIsFoundSoFarAndTheRestAsItCo
     gate->release();
     ASSERT_TRUE(waitFor([&] { return !held.index->building(); }));
     EXPECT_EQ(held.lstFound->model()->rowCount(), 3);
+}
+
+TEST_F(FindTest, OpeningAgainOrClosingNeverWaitsForASearchHeldByAFolderThatDoesNotAnswer) {
+    auto gate = std::make_shared<GatedFileSystem::Gate>();
+    // Lets the held searches go on at the end of the test, or after a long while when the test
+    // itself waits for them; `rescued` tells which.
+    std::mutex rescueMutex;
+    std::condition_variable testOver;
+    bool over = false;
+    bool rescued = false;
+    std::thread rescue([&] {
+        std::unique_lock lock(rescueMutex);
+        rescued = !testOver.wait_for(lock, std::chrono::seconds(20), [&] { return over; });
+        gate->release();
+    });
+    auto held = std::make_unique<trackloom::TrackFindBox>(
+        [gate] { return std::make_unique<GatedFileSystem>(gate); }, box.get());
+    held->open(tree, box->objDir->geometry());
+    ASSERT_TRUE(waitFor([&] { return held->index->tracks().size() == 2; }));
+    QTest::keyClick(held->txtFind, Qt::Key_Escape);
+    held->open(tree, box->objDir->geometry());
+    QTest::keyClicks(held->txtFind, "u");
+    EXPECT_TRUE(waitFor([&] { return held->lstFound->model()->rowCount() == 2; }));
+    held.reset();
+    {
+        const std::lock_guard lock(rescueMutex);
+        over = true;
+    }
+    testOver.notify_all();
+    rescue.join();
+    EXPECT_FALSE(rescued);
 }
 
 class ToolTipTest : public FindTest {
