@@ -9,6 +9,7 @@
 #include "track_read.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trackloom {
 
@@ -91,14 +92,16 @@ bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, 
     if (depth <= 0) {
         return true;
     }
-    std::vector<std::string> children;
-    for (const FolderEntry& entry : *listing) {
+    // In the order the folder list shows them, so that the results read alike: without regard
+    // to letter case, each name paired with its key once.
+    std::vector<std::pair<std::string, std::string>> children;
+    for (FolderEntry& entry : *listing) {
         if (entry.kind == EntryKind::Folder && !entry.hidden) {
-            children.push_back(entry.name);
+            children.emplace_back(toLowerAscii(entry.name), std::move(entry.name));
         }
     }
     std::sort(children.begin(), children.end());
-    for (const std::string& name : children) {
+    for (const auto& [key, name] : children) {
         if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found, stopped)) {
             return false;
         }

@@ -90,6 +90,9 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
     writeBytes(temp / "A/Pack/Deep/Deep.inf", "NAME 'deep'\r\n");
     writeBytes(temp / "A/Pack/Deep/Deeper/Deeper.inf", "NAME 'too deep'\r\n");
     writeBytes(temp / "B/B.inf", "NAME 'b'\r\n");
+    // Letter case does not order the folders, as in the folder list.
+    makeFolder(temp / "apex");
+    writeBytes(temp / "apex/apex.inf", "NAME 'apex'\r\n");
     makeFolder(temp / ".hidden");
     writeBytes(temp / ".hidden/.hidden.inf", "NAME 'hidden'\r\n");
     PosixFileSystem fs;
@@ -99,7 +102,7 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
         names.push_back(card.name);
         return true;
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "deep", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "deep", "apex", "b"}));
 
     names.clear();
     collectTrackCards(fs, temp.path(), 3, [&](TrackCard card) {
