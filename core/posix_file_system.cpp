@@ -488,6 +488,15 @@ bool refusesRenames(const std::string& path) {
     return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
+// A bind mount lies on the same device as its parent, and may even be mounted on itself; the
+// kernel marks the root of every mount. A link is never one: the link itself is renamed.
+bool isMountRoot(const std::string& path) {
+    struct statx info {};
+    return ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, 0, &info) == 0 &&
+           (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // Why the system, whatever the drive, would refuse to rename the folder in its parent.
 std::optional<std::string> systemRenameHindrance(const std::string& folder) {
     const std::string parent = parentPath(folder).empty() ? "." : parentPath(folder);
@@ -498,7 +507,7 @@ std::optional<std::string> systemRenameHindrance(const std::string& folder) {
         return cannot + std::strerror(errno) + ".";
     }
     // The root of a mounted drive lies on another device than its parent, or is its own parent.
-    if (self.st_dev != above.st_dev || self.st_ino == above.st_ino) {
+    if (self.st_dev != above.st_dev || self.st_ino == above.st_ino || isMountRoot(folder)) {
         return cannot + "it is the root of a mounted drive.";
     }
     // The flags first: the system's reason for them, "Operation not permitted", names no cause.

@@ -9,6 +9,7 @@
 #include "track_read.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trackloom {
 
@@ -71,7 +72,11 @@ std::optional<TrackCard> readCard(FileSystem& fs, const std::string& folder,
 // Lists `folder` once for both its own card and its sub-folders. Returns false once `found`
 // asked to stop.
 bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, int depth,
-                 const std::function<bool(TrackCard)>& found) {
+                 const std::function<bool(TrackCard)>& found,
+                 const std::function<bool()>& stopped) {
+    if (stopped && stopped()) {
+        return false;
+    }
     FolderListing listing = fs.listFolder(folder);
     if (!listing) {
         return true;
@@ -87,15 +92,17 @@ bool collectFrom(FileSystem& fs, const std::string& folder, bool isTrackFolder, 
     if (depth <= 0) {
         return true;
     }
-    std::vector<std::string> children;
-    for (const FolderEntry& entry : *listing) {
+    // In the order the folder list shows them, so that the results read alike: without regard
+    // to letter case, each name paired with its key once.
+    std::vector<std::pair<std::string, std::string>> children;
+    for (FolderEntry& entry : *listing) {
         if (entry.kind == EntryKind::Folder && !entry.hidden) {
-            children.push_back(entry.name);
+            children.emplace_back(toLowerAscii(entry.name), std::move(entry.name));
         }
     }
     std::sort(children.begin(), children.end());
-    for (const std::string& name : children) {
-        if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found)) {
+    for (const auto& [key, name] : children) {
+        if (!collectFrom(fs, childFolder(folder, name), true, depth - 1, found, stopped)) {
             return false;
         }
     }
@@ -113,8 +120,9 @@ std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder
 }
 
 void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
-                       const std::function<bool(TrackCard)>& found) {
-    collectFrom(fs, root, false, depth, found);
+                       const std::function<bool(TrackCard)>& found,
+                       const std::function<bool()>& stopped) {
+    collectFrom(fs, root, false, depth, found, stopped);
 }
 
 } // namespace trackloom
@@ -135,29 +143,29 @@ bool isPictureName(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> trackPicturePath(FileSystem& fs, const std::string& folder) {
+std::vector<std::string> trackPicturePaths(FileSystem& fs, const std::string& folder) {
     FolderListing listing = fs.listFolder(folder);
-    if (!listing) {
-        return std::nullopt;
-    }
     const std::string track = toLowerAscii(folderName(folder));
-    if (track.empty()) {
-        return std::nullopt;
+    if (!listing || track.empty()) {
+        return {};
     }
-    if (std::optional<std::string> firstPage = pickFileIgnoringCase(*listing, track + "a.bmp")) {
-        return childFolder(folder, *firstPage);
-    }
-    std::vector<std::string> pictures;
+    const std::optional<std::string> firstPage = pickFileIgnoringCase(*listing, track + "a.bmp");
+    std::vector<std::string> others;
     for (const FolderEntry& entry : *listing) {
         if (entry.kind == EntryKind::File && !entry.hidden && isPictureName(entry.name) &&
-            toLowerAscii(entry.name).starts_with(track)) {
-            pictures.push_back(entry.name);
+            toLowerAscii(entry.name).starts_with(track) && entry.name != firstPage) {
+            others.push_back(entry.name);
         }
     }
-    if (pictures.empty()) {
-        return std::nullopt;
+    std::sort(others.begin(), others.end());
+    std::vector<std::string> pictures;
+    if (firstPage) {
+        pictures.push_back(childFolder(folder, *firstPage));
     }
-    return childFolder(folder, *std::min_element(pictures.begin(), pictures.end()));
+    for (const std::string& name : others) {
+        pictures.push_back(childFolder(folder, name));
+    }
+    return pictures;
 }
 
 } // namespace trackloom

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trackloom {
 
@@ -28,18 +29,22 @@ std::optional<TrackCard> readTrackCard(FileSystem& fs, const std::string& folder
 inline constexpr int trackSearchDepth = 4;
 
 // Hands `found` the card of every track folder below `root`, down to `depth` levels, parents
-// before their children. Stops early when `found` returns false. Links to folders are followed
-// only as deep as the depth allows, so a link that loops cannot keep the search going.
+// before their children. Stops early when `found` returns false, or before listing a folder once
+// `stopped` says so (a search nobody waits for then ends between folders, also where none holds a
+// track). Links to folders are followed only as deep as the depth allows, so a link that loops
+// cannot keep the search going.
 void collectTrackCards(FileSystem& fs, const std::string& root, int depth,
-                       const std::function<bool(TrackCard)>& found);
+                       const std::function<bool(TrackCard)>& found,
+                       const std::function<bool()>& stopped = {});
 
 } // namespace trackloom
 
 namespace trackloom {
 
-// The picture a player knows the track by: its first texture page (`Xa.bmp`) when the folder
-// holds one, else the first other picture (BMP, PNG, JPEG or GIF) whose name starts with the
-// folder's, in any letter case. The full path, or nothing.
-std::optional<std::string> trackPicturePath(FileSystem& fs, const std::string& folder);
+// The pictures a player knows the track by, best first: its first texture page (`Xa.bmp`) when
+// the folder holds one, then the other pictures (BMP, PNG, JPEG or GIF) whose names start with the
+// folder's, in any letter case, in name order; so that one that cannot be read gives way to the
+// next. Full paths.
+std::vector<std::string> trackPicturePaths(FileSystem& fs, const std::string& folder);
 
 } // namespace trackloom

@@ -64,8 +64,11 @@ QString FolderToolTips::toolTipFor(const QString& folder) const {
         text +=
             QStringLiteral("<br>") + tr("by %1").arg(decodeCodePage(card->author).toHtmlEscaped());
     }
-    if (const std::optional<std::string> picture = trackPicturePath(fileSystem_, path)) {
-        text += previewHtml(fileSystem_, *picture);
+    for (const std::string& picture : trackPicturePaths(fileSystem_, path)) {
+        if (const QString preview = previewHtml(fileSystem_, picture); !preview.isEmpty()) {
+            text += preview;
+            break;
+        }
     }
     return text;
 }

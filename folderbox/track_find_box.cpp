@@ -4,7 +4,7 @@
 #include "accessible_roles.h"
 #include "found_tracks_model.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -48,6 +48,14 @@ TrackFindBox::TrackFindBox(TrackIndex::FileSystemFactory makeFileSystem, QWidget
     connect(txtFind, &QLineEdit::textChanged, this, &TrackFindBox::showMatches);
     connect(lstFound, &QListView::activated, this, &TrackFindBox::chooseCurrent);
     txtFind->installEventFilter(this);
+    // The box hides the folder list only while the user works in it: once the keyboard goes to
+    // another control of the window (a click on a page, Tab), it steps aside and leaves the
+    // keyboard there. A message box over the window leaves it open.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (isVisible() && now != nullptr && now->window() == window() && !isAncestorOf(now)) {
+            hide();
+        }
+    });
     hide();
 }
 

@@ -4,11 +4,13 @@
 #include "code_page.h"
 #include "folder_entry_delegate.h"
 #include "path_text.h"
+#include "paths.h"
 #include "track_card.h"
+#include "track_read.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <mutex>
+#include <thread>
 
 namespace trackloom {
 
@@ -29,6 +31,9 @@ struct TrackIndex::Found {
     std::mutex mutex;
     QVector<FoundTrack> tracks;
     bool complete = false;
+    // The index waiting for these tracks, or none once it stopped waiting: the search may go on
+    // for a while after (a slow or hung drive), and must not reach an index that is gone.
+    TrackIndex* waiting = nullptr;
 };
 
 TrackIndex::TrackIndex(FileSystemFactory makeFileSystem, QObject* parent)
@@ -42,12 +47,16 @@ TrackIndex::~TrackIndex() {
 }
 
 void TrackIndex::stopSearch() {
+    // The search is told to stop and left to end by itself, never waited for: it may be held by
+    // a folder that does not answer, and the window would hang with it.
+    if (found_) {
+        const std::lock_guard lock(found_->mutex);
+        found_->waiting = nullptr;
+    }
     if (cancelled_) {
         cancelled_->store(true);
     }
-    if (search_.joinable()) {
-        search_.join();
-    }
+    cancelled_.reset();
     found_.reset();
     takeTimer_.stop();
     building_ = false;
@@ -59,38 +68,48 @@ void TrackIndex::rebuild(const QString& root) {
     building_ = true;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     found_ = std::make_shared<Found>();
+    found_->waiting = this;
     takeTimer_.start();
-    // The index outlives its search (the destructor waits for it); a queued call checks that the
-    // index still waits for what this search found.
-    const auto takeNow = [self = QPointer<TrackIndex>(this), found = found_] {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, found] {
-                if (self && self->found_ == found) {
-                    self->takeFound();
-                }
-            },
-            Qt::QueuedConnection);
+    const auto takeNow = [found = found_] {
+        const std::lock_guard lock(found->mutex);
+        if (TrackIndex* const index = found->waiting) {
+            // Posted while the index still waits, so the call is dropped if it goes before it
+            // runs.
+            QMetaObject::invokeMethod(
+                index,
+                [index, found] {
+                    if (index->found_ == found) {
+                        index->takeFound();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     };
-    search_ = std::thread([takeNow, cancelled = cancelled_, found = found_,
-                           fs = std::shared_ptr<FileSystem>(makeFileSystem_()),
-                           root = pathToBytes(root)] {
+    std::thread([takeNow, cancelled = cancelled_, found = found_,
+                 fs = std::shared_ptr<FileSystem>(makeFileSystem_()), root = pathToBytes(root)] {
+        // A track's own folder holds no tracks: the list shows it as one of the folder that
+        // holds it, among whose tracks the user looks.
+        const std::string searched =
+            root != "/" && findDescriptionFile(*fs, root).loaded() ? parentPath(root) : root;
         bool first = true;
-        collectTrackCards(*fs, root, trackSearchDepth, [&](TrackCard card) {
-            if (cancelled->load()) {
-                return false;
-            }
-            FoundTrack track = foundTrack(card);
-            {
-                const std::lock_guard lock(found->mutex);
-                found->tracks.append(std::move(track));
-            }
-            if (first) {
-                first = false;
-                takeNow();
-            }
-            return true;
-        });
+        collectTrackCards(
+            *fs, searched, trackSearchDepth,
+            [&](TrackCard card) {
+                if (cancelled->load()) {
+                    return false;
+                }
+                FoundTrack track = foundTrack(card);
+                {
+                    const std::lock_guard lock(found->mutex);
+                    found->tracks.append(std::move(track));
+                }
+                if (first) {
+                    first = false;
+                    takeNow();
+                }
+                return true;
+            },
+            [&] { return cancelled->load(); });
         if (!cancelled->load()) {
             {
                 const std::lock_guard lock(found->mutex);
@@ -98,7 +117,7 @@ void TrackIndex::rebuild(const QString& root) {
             }
             takeNow();
         }
-    });
+    }).detach();
 }
 
 void TrackIndex::takeFound() {

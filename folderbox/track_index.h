@@ -10,7 +10,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace trackloom {
 
@@ -39,7 +38,8 @@ class TrackIndex : public QObject {
     explicit TrackIndex(FileSystemFactory makeFileSystem, QObject* parent = nullptr);
     ~TrackIndex() override;
 
-    // Forgets what was found and searches below `root` again.
+    // Forgets what was found and searches below `root` again; below the folder that holds `root`
+    // when `root` is a track's own folder. A search still going on is left to end by itself.
     void rebuild(const QString& root);
     const QVector<FoundTrack>& tracks() const { return tracks_; }
     bool building() const { return building_; }
@@ -57,7 +57,6 @@ class TrackIndex : public QObject {
 
     FileSystemFactory makeFileSystem_;
     QVector<FoundTrack> tracks_;
-    std::thread search_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     // What the running search found and the window has not taken yet.
     std::shared_ptr<Found> found_;

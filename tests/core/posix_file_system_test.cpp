@@ -416,6 +416,17 @@ TEST_F(PosixFileSystemTest, TheRootOfAMountedDriveCannotBeRenamed) {
         makeFolder(disk + "Track");
         std::string found = inChild.folderRenameHindrance(drive).value_or("ok") + "\n" +
                             inChild.folderRenameHindrance(disk + "Track").value_or("ok");
+        // A bind mount stays on the drive's device: of another folder, and of a folder on itself.
+        makeFolder(disk + "Elsewhere");
+        makeFolder(disk + "Bound");
+        makeFolder(disk + "Self");
+        for (const auto& [source, target] : {std::pair{disk + "Elsewhere", disk + "Bound"},
+                                             std::pair{disk + "Self", disk + "Self"}}) {
+            if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                return found + "\nbind mount refused";
+            }
+            found += "\n" + inChild.folderRenameHindrance(target).value_or("ok");
+        }
         // A drive mounted read-only takes no rename either.
         if (::mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
             return found + "\nremount refused";
@@ -431,6 +442,9 @@ TEST_F(PosixFileSystemTest, TheRootOfAMountedDriveCannotBeRenamed) {
     }
     EXPECT_EQ(*seen, "The folder DRIVE cannot be renamed: it is the root of a mounted drive.\n"
                      "ok\n"
+                     "The folder DRIVE/Bound cannot be renamed: it is the root of a mounted "
+                     "drive.\n"
+                     "The folder DRIVE/Self cannot be renamed: it is the root of a mounted drive.\n"
                      "The folder DRIVE/Track cannot be renamed: its parent folder cannot be "
                      "written (" +
                          std::string(std::strerror(EROFS)) + ").");

@@ -90,6 +90,9 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
     writeBytes(temp / "A/Pack/Deep/Deep.inf", "NAME 'deep'\r\n");
     writeBytes(temp / "A/Pack/Deep/Deeper/Deeper.inf", "NAME 'too deep'\r\n");
     writeBytes(temp / "B/B.inf", "NAME 'b'\r\n");
+    // Letter case does not order the folders, as in the folder list.
+    makeFolder(temp / "apex");
+    writeBytes(temp / "apex/apex.inf", "NAME 'apex'\r\n");
     makeFolder(temp / ".hidden");
     writeBytes(temp / ".hidden/.hidden.inf", "NAME 'hidden'\r\n");
     PosixFileSystem fs;
@@ -99,7 +102,7 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
         names.push_back(card.name);
         return true;
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "deep", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "deep", "apex", "b"}));
 
     names.clear();
     collectTrackCards(fs, temp.path(), 3, [&](TrackCard card) {
@@ -107,19 +110,33 @@ TEST(TrackCardSearch, FindsTrackFoldersDownToTheDepthParentsFirstAndCanStop) {
         return false;
     });
     EXPECT_EQ(names, std::vector<std::string>{"a"});
+
+    // A search nobody waits for any more stops before the next folder, track or not.
+    names.clear();
+    int asked = 0;
+    collectTrackCards(
+        fs, temp.path(), 3,
+        [&](TrackCard card) {
+            names.push_back(card.name);
+            return true;
+        },
+        [&] { return ++asked > 2; });
+    EXPECT_EQ(names, std::vector<std::string>{"a"});
+    EXPECT_EQ(asked, 3);
 }
 
-TEST(TrackPicture, TheFirstTexturePageComesFirstThenAnyPictureNamedAfterTheTrack) {
+TEST(TrackPicture, TheFirstTexturePageComesFirstThenThePicturesNamedAfterTheTrack) {
     TempFolder temp;
     makeFolder(temp / "Pier");
     PosixFileSystem fs;
     writeBytes(temp / "Pier/readme.png", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), std::nullopt);
-    writeBytes(temp / "Pier/PIER_shot.PNG", "x");
+    EXPECT_TRUE(trackPicturePaths(fs, temp / "Pier").empty());
     writeBytes(temp / "Pier/Pierz.bmp", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), temp / "Pier/PIER_shot.PNG");
+    writeBytes(temp / "Pier/PIER_shot.PNG", "x");
     writeBytes(temp / "Pier/PIERA.BMP", "x");
-    EXPECT_EQ(trackPicturePath(fs, temp / "Pier"), temp / "Pier/PIERA.BMP");
+    EXPECT_EQ(trackPicturePaths(fs, temp / "Pier"),
+              (std::vector<std::string>{temp / "Pier/PIERA.BMP", temp / "Pier/PIER_shot.PNG",
+                                        temp / "Pier/Pierz.bmp"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "track_find_box.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -156,6 +158,13 @@ TEST_F(FindTest, ArrowsMoveInTheResultsReturnPicksTheTrackAndEscapeCloses) {
     EXPECT_FALSE(find().isVisible());
     EXPECT_TRUE(box->objDir->hasFocus());
     EXPECT_EQ(picks.size(), 1);
+
+    // The keyboard going to another control puts the box away and stays there.
+    openFind();
+    box->objDrive->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(find().isVisible());
+    EXPECT_TRUE(box->objDrive->hasFocus());
+    EXPECT_EQ(picks.size(), 1);
 }
 
 TEST_F(FindTest, ATrackMadeSinceTheLastSearchIsFoundWhenTheBoxOpensAgain) {
@@ -164,6 +173,17 @@ TEST_F(FindTest, ATrackMadeSinceTheLastSearchIsFoundWhenTheBoxOpensAgain) {
     makeTrack("Pier", "NAME 'Pier by Ana'\r\n");
     openFind();
     EXPECT_EQ(resultsFor("ana"), QStringList{"Pier\nPier by Ana"});
+}
+
+TEST_F(FindTest, FromATrackFolderTheTracksOfTheFolderHoldingItAreFound) {
+    box->setPath(tree + "/Harbour");
+    openFind();
+    EXPECT_EQ(resultsFor("gravel"), QStringList{"Quarry\nGravel Pit"});
+    EXPECT_EQ(resultsFor("LUCÍA"), QStringList{"Dunes\nDunes by Lucía Pérez"});
+    // A folder that merely holds tracks is searched below itself.
+    box->setPath(tree + "/Pack");
+    openFind();
+    EXPECT_EQ(resultsFor("u"), QStringList{"Dunes\nDunes by Lucía Pérez"});
 }
 
 TEST_F(FindTest, BackspaceAndAltUpGoUpOneFolder) {
@@ -226,6 +246,37 @@ TEST_F(FindTest, TypingWhileTheIndexIsBuiltShowsWhatIsFoundSoFarAndTheRestAsItCo
     EXPECT_EQ(held.lstFound->model()->rowCount(), 3);
 }
 
+TEST_F(FindTest, OpeningAgainOrClosingNeverWaitsForASearchHeldByAFolderThatDoesNotAnswer) {
+    auto gate = std::make_shared<GatedFileSystem::Gate>();
+    // Lets the held searches go on at the end of the test, or after a long while when the test
+    // itself waits for them; `rescued` tells which.
+    std::mutex rescueMutex;
+    std::condition_variable testOver;
+    bool over = false;
+    bool rescued = false;
+    std::thread rescue([&] {
+        std::unique_lock lock(rescueMutex);
+        rescued = !testOver.wait_for(lock, std::chrono::seconds(20), [&] { return over; });
+        gate->release();
+    });
+    auto held = std::make_unique<trackloom::TrackFindBox>(
+        [gate] { return std::make_unique<GatedFileSystem>(gate); }, box.get());
+    held->open(tree, box->objDir->geometry());
+    ASSERT_TRUE(waitFor([&] { return held->index->tracks().size() == 2; }));
+    QTest::keyClick(held->txtFind, Qt::Key_Escape);
+    held->open(tree, box->objDir->geometry());
+    QTest::keyClicks(held->txtFind, "u");
+    EXPECT_TRUE(waitFor([&] { return held->lstFound->model()->rowCount() == 2; }));
+    held.reset();
+    {
+        const std::lock_guard lock(rescueMutex);
+        over = true;
+    }
+    testOver.notify_all();
+    rescue.join();
+    EXPECT_FALSE(rescued);
+}
+
 class ToolTipTest : public FindTest {
   protected:
     QString toolTipOver(const QString& folder) const {
@@ -278,6 +329,14 @@ TEST_F(ToolTipTest, WithoutOrWithABrokenPictureOnlyTheNameShowsAndNoneForOtherFo
     EXPECT_TRUE(dialogs.shownTexts.empty());
 
     EXPECT_TRUE(toolTipOver(tree + "/Empty").isEmpty());
+}
+
+TEST_F(ToolTipTest, AFirstTexturePageThatCannotBeReadGivesWayToAnotherPictureOfTheTrack) {
+    writeFile(tree + "/Quarry/Quarrya.bmp", "BM broken");
+    writeFile(tree + "/Quarry/quarry_shot.png", pngBytes());
+    const QImage preview = previewIn(toolTipOver(tree + "/Quarry"));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.size(), QSize(40, 20));
 }
 
 } // namespace
