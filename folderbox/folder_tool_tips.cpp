@@ -3,6 +3,7 @@
 
 #include "code_page.h"
 #include "file_system.h"
+#include "folder_entry_delegate.h"
 #include "path_text.h"
 #include "track_card.h"
 
@@ -59,7 +60,9 @@ QString FolderToolTips::toolTipFor(const QString& folder) const {
     if (!card) {
         return {};
     }
-    QString text = QStringLiteral("<b>%1</b>").arg(decodeCodePage(card->name).toHtmlEscaped());
+    // A track without a name goes by its folder's, as in the find box, never by an empty box.
+    const QString name = card->name.empty() ? entryCaption(folder) : decodeCodePage(card->name);
+    QString text = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
     if (!card->author.empty()) {
         text +=
             QStringLiteral("<br>") + tr("by %1").arg(decodeCodePage(card->author).toHtmlEscaped());

@@ -329,6 +329,10 @@ TEST_F(ToolTipTest, WithoutOrWithABrokenPictureOnlyTheNameShowsAndNoneForOtherFo
     EXPECT_TRUE(dialogs.shownTexts.empty());
 
     EXPECT_TRUE(toolTipOver(tree + "/Empty").isEmpty());
+
+    makeTrack("Anon", "FARCLIP 10\r\n");
+    box->Refresh();
+    EXPECT_EQ(toolTipOver(tree + "/Anon"), QString("<b>Anon</b>"));
 }
 
 TEST_F(ToolTipTest, AFirstTexturePageThatCannotBeReadGivesWayToAnotherPictureOfTheTrack) {
