@@ -121,6 +121,26 @@ int renameOntoReservation(const std::string& from, const std::string& to) {
     return moveOntoReservation(from, to, folder, reserved);
 }
 
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A second name for the file, taken atomically and only when free, then the first name dropped:
+// stopped in between, the file is left under both names, which the next rename recognises.
+// Where the drive has no hard links (exfat-fuse) this fails and a reservation is made instead.
+int linkThenUnlink(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
 int renameStep(const std::string& from, const std::string& to, const ExclusiveRename& exclusive) {
     if (exclusive(from.c_str(), to.c_str()) == 0) {
         return 0;
@@ -128,7 +148,23 @@ int renameStep(const std::string& from, const std::string& to, const ExclusiveRe
     if (errno != EINVAL) {
         return errno;
     }
+    if (isRegularFile(from)) {
+        if (const int error = linkThenUnlink(from, to); error == 0 || error == EEXIST) {
+            return error;
+        }
+    }
     return renameOntoReservation(from, to);
+}
+
+// Whether from and to are two names of one file that a stopped linkThenUnlink left: hard links,
+// not one entry that a drive ignoring letter case finds under both names.
+bool leftUnderBothNames(const std::string& from, const std::string& to) {
+    struct stat source {};
+    struct stat target {};
+    return !equalsIgnoreCase(folderName(from), folderName(to)) &&
+           ::lstat(from.c_str(), &source) == 0 && ::lstat(to.c_str(), &target) == 0 &&
+           S_ISREG(source.st_mode) && source.st_dev == target.st_dev &&
+           source.st_ino == target.st_ino && source.st_nlink >= 2;
 }
 
 // Whether `to` is taken only by `from` itself, met through a drive that ignores letter case:
@@ -194,6 +230,9 @@ int renameWithoutReplacing(const std::string& from, const std::string& to,
     if (error == EEXIST && isLeftReservation(to)) {
         ::unlink(to.c_str());
         error = renameStep(from, to, exclusive);
+    }
+    if (error == EEXIST && leftUnderBothNames(from, to)) {
+        return ::unlink(from.c_str()) == 0 ? 0 : errno;
     }
     if (error == EEXIST && takenOnlyByItself(from, to)) {
         return renameThroughTemporary(from, to, exclusive);

@@ -13,9 +13,10 @@ namespace trackloom {
 using ExclusiveRename = std::function<int(const char* from, const char* to)>;
 
 // Renames a file or folder without ever replacing anything but a reservation of our own: where
-// the file system cannot refuse an existing target, the target's name is first taken exclusively
-// (an empty folder, or a file holding reservationMark) and the source renamed onto it; a marked
-// file that a stopped rename left is taken over. A change of letter case
+// the file system cannot refuse an existing target, a file gets the target's name as a hard link
+// and drops its old one, or the target's name is first taken exclusively (an empty folder, or a
+// file holding reservationMark) and the source renamed onto it. What a stopped rename left, a
+// marked file or the file under both names, is taken over. A change of letter case
 // alone on a drive that ignores case goes through a short temporary name in two steps.
 // Returns 0, or the errno of the step that failed.
 int renameWithoutReplacing(const std::string& from, const std::string& to,

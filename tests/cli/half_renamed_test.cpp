@@ -108,12 +108,15 @@ TEST_F(HalfRenamed, RenameFinishesARenameStoppedPartWayAndNamesTheFileItPassesOv
     EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.pan"));
 }
 
-// On a drive that cannot refuse a taken name a rename first takes the new name with a marked
-// file of its own; killed just after, it leaves that file beside the file it was for.
-TEST_F(HalfRenamed, RenameTakesOverTheReservationAStoppedRenameLeftAndNothingElse) {
+// On a drive that cannot refuse a taken name a rename first takes the new name, with a second
+// name for the file where the drive has hard links, else with a marked file of its own; killed
+// just after, it leaves the file under both names, or that mark beside it.
+TEST_F(HalfRenamed, RenameTakesOverWhatAStoppedRenameLeftAndNothingElse) {
     const std::string pier = makeTrack("Pier", "NAME x\r\n");
     writeBytes(pier + "/Harbour.pan", "pan");
     writeBytes(pier + "/Pier.pan", std::string(reservationMark));
+    writeBytes(pier + "/Harbour.fin", "fin");
+    std::filesystem::create_hard_link(pier + "/Harbour.fin", pier + "/Pier.fin");
     writeBytes(pier + "/Harbour.w", "old w");
     writeBytes(pier + "/Pier.w", "");
 
@@ -124,6 +127,8 @@ TEST_F(HalfRenamed, RenameTakesOverTheReservationAStoppedRenameLeftAndNothingEls
               "trackloom-cli: Could not rename Harbour.w to Pier.w: Pier.w already exists\n");
     EXPECT_EQ(readBytes(pier + "/Pier.pan"), "pan");
     EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.pan"));
+    EXPECT_EQ(readBytes(pier + "/Pier.fin"), "fin");
+    EXPECT_FALSE(std::filesystem::exists(pier + "/Harbour.fin"));
     EXPECT_EQ(readBytes(pier + "/Harbour.w"), "old w");
     EXPECT_EQ(readBytes(pier + "/Pier.w"), "");
 }
