@@ -226,12 +226,18 @@ def tab_cycle(listener, window_id):
 def refused_character(listener):
     listener.clear()
     press("semicolon")
-    listener.pump(1.5)
-    said = [data for kind, role, name, _, data in listener.events
-            if kind.startswith("object:property-change:accessible-description")
-            and (role, name) == ("text", "Name")]
-    check(any("Refused" in text and ";" in text for text in said),
-          f"a refused semicolon in Name is said with its reason: {listener.events}")
+
+    def said_refusal():
+        return any("Refused" in data and ";" in data
+                   for kind, role, name, _, data in listener.events
+                   if kind.startswith("object:property-change:accessible-description")
+                   and (role, name) == ("text", "Name"))
+
+    # A busy machine delays the event; waiting for it, not for a fixed time, keeps the test fair.
+    deadline = time.monotonic() + PATIENCE
+    while not said_refusal() and time.monotonic() < deadline:
+        listener.pump(0.1)
+    check(said_refusal(), f"a refused semicolon in Name is said with its reason: {listener.events}")
 
 
 def attribute_list(listener, window_id):
