@@ -48,18 +48,7 @@ class FindTrackTest : public WindowTest {
         EXPECT_FALSE(find.isVisible());
     }
 
-    std::string editAuthor() {
-        ui.txtAuthor->setFocus();
-        ui.txtAuthor->end(false);
-        QTest::keyClicks(ui.txtAuthor, QStringLiteral("x"));
-        return value("name");
-    }
-
-    QByteArray toyFile() const {
-        QFile file(toy + QStringLiteral("/Toy.inf"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
+    QByteArray toyFile() const { return fileBytes(toy + QStringLiteral("/Toy.inf")); }
 
     QString highlighted() const {
         const QListWidgetItem* item = ui.fbMain->objDir->currentItem();

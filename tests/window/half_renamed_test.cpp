@@ -89,16 +89,6 @@ class HalfRenamedTest : public WindowTest, public ::testing::WithParamInterface<
         return folder;
     }
 
-    // A click on the folder's entry in the browser's list, which shows the folder of tracks.
-    void userPicks(const QString& folder) {
-        ui.fbMain->setPath(root.path());
-        QListWidget* list = ui.fbMain->objDir;
-        const auto items = list->findItems(folder, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << folder.toStdString();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(items.first()).center());
-    }
-
     bool showsHarbourLights() const {
         return ui.cmdSave->isEnabled() && ui.txtName->text() == QStringLiteral("Harbour Lights") &&
                ui.txtAuthor->text() == QStringLiteral("Mira");

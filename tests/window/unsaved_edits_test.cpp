@@ -23,16 +23,6 @@ class UnsavedEditsTest : public WindowTest {
         ASSERT_EQ(ui.txtName->text(), QStringLiteral("Toy"));
     }
 
-    // A click on the folder's entry in the browser's list, which shows the folder of tracks.
-    void userPicks(const QString& folder) {
-        ui.fbMain->setPath(root.path());
-        QListWidget* list = ui.fbMain->objDir;
-        const auto items = list->findItems(folder, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << folder.toStdString();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(items.first()).center());
-    }
-
     void editWorldLight() {
         window->selFrame(1);
         ui.editSld[2]->setFocus();
@@ -40,19 +30,7 @@ class UnsavedEditsTest : public WindowTest {
         ASSERT_EQ(value("worldrgbper"), "100");
     }
 
-    // Adds a letter to the author; returns the NAME value it makes.
-    std::string editAuthor() {
-        ui.txtAuthor->setFocus();
-        ui.txtAuthor->end(false);
-        QTest::keyClicks(ui.txtAuthor, QStringLiteral("x"));
-        return value("name");
-    }
-
-    QByteArray toyFile() const {
-        QFile file(toy + QStringLiteral("/Toy.inf"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
+    QByteArray toyFile() const { return fileBytes(toy + QStringLiteral("/Toy.inf")); }
 
     const QString question = QStringLiteral("Save the changes to Toy.inf before closing it?");
     QString toy;

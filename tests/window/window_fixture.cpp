@@ -6,6 +6,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 
 namespace trackloom {
 
@@ -44,6 +46,28 @@ void WindowTest::pick(const QString& folder) {
 
 void WindowTest::pickTrackWith(const QByteArray& lines) {
     pick(makeTrack(QStringLiteral("Track%1").arg(++tracksMade_), lines));
+}
+
+void WindowTest::userPicks(const QString& folder) {
+    ui.fbMain->setPath(root.path());
+    QListWidget* list = ui.fbMain->objDir;
+    const auto items = list->findItems(folder, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << folder.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.first()).center());
+}
+
+std::string WindowTest::editAuthor() {
+    ui.txtAuthor->setFocus();
+    ui.txtAuthor->end(false);
+    QTest::keyClicks(ui.txtAuthor, QStringLiteral("x"));
+    return value("name");
+}
+
+QByteArray WindowTest::fileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
 }
 
 QWidget* WindowTest::widget(const char* name) const {

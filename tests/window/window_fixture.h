@@ -43,6 +43,11 @@ class WindowTest : public ::testing::Test {
     void pick(const QString& folder);
     // Reads a track holding just the given lines (CR LF after each).
     void pickTrackWith(const QByteArray& lines);
+    // A click on the folder's entry in the browser's list, which shows the folder of tracks.
+    void userPicks(const QString& folder);
+    // Adds a letter to the author; returns the NAME value it makes.
+    std::string editAuthor();
+    static QByteArray fileBytes(const QString& path);
 
     QWidget* widget(const char* name) const;
     // The list's rows, and the view's count of them, equal the table.
