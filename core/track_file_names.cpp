@@ -17,9 +17,7 @@ std::string joined(std::string_view first, std::string_view second) {
     return text;
 }
 
-} // namespace
-
-std::vector<std::string> trackFileSuffixes() {
+std::vector<std::string> makeTrackFileSuffixes() {
     std::vector<std::string> suffixes;
     for (std::size_t start = 0; start + extensionCellWidth <= extensionTable.size();
          start += extensionCellWidth) {
@@ -31,6 +29,13 @@ std::vector<std::string> trackFileSuffixes() {
         suffixes.push_back(joined({&letter, 1}, ".bmp"));
         suffixes.push_back(joined({&letter, 1}, ".bmq"));
     }
+    return suffixes;
+}
+
+} // namespace
+
+const std::vector<std::string>& trackFileSuffixes() {
+    static const std::vector<std::string> suffixes = makeTrackFileSuffixes();
     return suffixes;
 }
 

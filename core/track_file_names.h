@@ -18,8 +18,9 @@ inline constexpr std::string_view texturePageLetters = "abcdefghijklmnopqrstuvwx
 
 // What follows the track's name in each of its files, in the order they are renamed: for every
 // cell its main extension and its dash extension (the cell's first two characters and "-"),
-// then for every letter its two texture pages.
-std::vector<std::string> trackFileSuffixes();
+// then for every letter its two texture pages. Made once: every read of a track asks it for each
+// file of the folder.
+const std::vector<std::string>& trackFileSuffixes();
 
 // The most bytes a suffix adds to the track's name.
 std::size_t longestTrackFileSuffix();
